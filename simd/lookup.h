@@ -1,0 +1,85 @@
+// Table lookups. The caller keeps every index inside the table, in NaN and padding lanes too.
+//
+// From AVX2 on, a table of a register or two is permuted, which reads only the low bits of an
+// index. Others are read with one load for each lane, which beats
+// the gather instructions on AMD processors and on Intel ones with current microcode.
+#pragma once
+
+#include "simd/convert.h"
+#include "simd/memory.h"
+
+namespace qqmath::QQ_TIER {
+
+template <class V>
+struct Pair {
+  V first, second;
+};
+
+// Indices on their way to general registers. Passing through memory is cheaper than extracting
+// them lane by lane, which the compiler would do if it could see through the empty asm.
+template <IntegerVector Index>
+struct SpilledIndices {
+  alignas(Index) Element<Bits<Index>> at[Index::lanes];
+
+  explicit SpilledIndices(Index index) {
+    store(at, bits(index));
+    asm("" : "+m"(at));
+  }
+};
+
+template <class T, int N>
+Vec<T, N> loadEach(const T* table, const auto* at) {
+  if constexpr (N * sizeof(T) > 16) {
+    return join(loadEach<T, N / 2>(table, at), loadEach<T, N / 2>(table, at + N / 2));
+  } else if constexpr (N == 2) {
+    return Vec<T, N>::fromBuiltin(Builtin<T, 16>{table[at[0]], table[at[1]]});
+  } else {
+    return Vec<T, N>::fromBuiltin(
+        Builtin<T, 16>{table[at[0]], table[at[1]], table[at[2]], table[at[3]]});
+  }
+}
+
+// table[index] in each lane.
+template <class T, size_t size, IntegerVector Index>
+Like<T, Index> lookup(const T (&table)[size], Index index) {
+  using V = Like<T, Index>;
+  if constexpr (V::split) {
+    return join(lookup(table, lowHalf(index)), lookup(table, highHalf(index)));
+#ifdef __AVX2__
+  } else if constexpr (requires { isa::permute(table, bits(index)); }) {
+    return isa::permute(table, bits(index));
+#endif
+  } else {
+    return loadEach<T, V::lanes>(table, SpilledIndices(index).at);
+  }
+}
+
+// Columns `column` and `column + 1` of the rows at[0], at[2], at[4], ...
+template <int N, size_t width>
+Vec<double, N> loadAlternateRows(const double (*table)[width], int column, const auto* at) {
+  if constexpr (N == 2) {
+    return load<Double2>(table[at[0]] + column);
+  } else {
+    return join(loadAlternateRows<N / 2>(table, column, at),
+                loadAlternateRows<N / 2>(table, column, at + N / 2));
+  }
+}
+
+// table[index][column] and table[index][column + 1] in each lane, for the loads of one lookup.
+template <size_t width, IntegerVector Index>
+Pair<Like<double, Index>> lookupPair(const double (*table)[width], Index index, int column = 0) {
+  using V = Like<double, Index>;
+  if constexpr (V::split) {
+    const auto low = lookupPair(table, lowHalf(index), column);
+    const auto high = lookupPair(table, highHalf(index), column);
+    return {join(low.first, high.first), join(low.second, high.second)};
+  } else {
+    const SpilledIndices rows(index);
+    const V even = loadAlternateRows<V::lanes>(table, column, rows.at);
+    const V odd = loadAlternateRows<V::lanes>(table, column, rows.at + 1);
+    return {shuffle<V>(even, odd, [](int i) { return i % 2 ? V::lanes + i - 1 : i; }),
+            shuffle<V>(even, odd, [](int i) { return i % 2 ? V::lanes + i : i + 1; })};
+  }
+}
+
+}  // namespace qqmath::QQ_TIER
