@@ -1,0 +1,8 @@
+/* qqmath: vectorised numerical routines for x86-64 Linux. Link with -lqqmath. */
+#ifndef QQMATH_H
+#define QQMATH_H
+
+#include "qqmath/array.h"
+#include "qqmath/vectors.h"
+
+#endif
