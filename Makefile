@@ -1,0 +1,51 @@
+# The everyday commands. Each first installs the Debian packages that it needs and that are missing.
+
+BUILD_PACKAGES = g++ gfortran cmake ninja-build
+TEST_PACKAGES = $(BUILD_PACKAGES) pkg-config libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev \
+  qemu-user clang clang-format
+SOURCES = $(shell find . -path ./build -prune -o -name '*.[ch]' -print -o -name '*.cpp' -print)
+
+# `make bench TIERS=avx2 FILTER=qqexp` times less.
+TIERS = avx512 avx2 avx baseline
+FILTER = .
+
+MAKEFLAGS += --no-print-directory
+.PHONY: example test bench tables format check-format test-packages clean
+
+example:
+	@tools/need-packages $(BUILD_PACKAGES)
+	cmake --preset release
+	cmake --build build/release
+	cmake --install build/release --prefix build/prefix
+	cmake -S examples -B build/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/prefix
+	cmake --build build/examples --target run
+
+test: check-format test-dev test-sanitize test-clang
+
+test-%: build-%
+	ctest --test-dir build/$* --parallel $(shell nproc) --output-on-failure
+
+build-%: test-packages
+	cmake --preset $*
+	cmake --build build/$*
+
+bench: build-dev
+	for tier in $(TIERS); do \
+	  tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_filter='$(FILTER)' || exit; \
+	done
+
+tables: test-packages
+	cmake --preset dev
+	cmake --build build/dev --target tables
+
+format: test-packages
+	@clang-format -i $(SOURCES)
+
+check-format: test-packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+test-packages:
+	@tools/need-packages $(TEST_PACKAGES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,17 @@
+// The tiers, as the tests see them.
+#pragma once
+
+#include <string_view>
+
+namespace qqmath::test {
+
+// A set of tiers, combined with |.
+using Tiers = unsigned;
+constexpr Tiers baseline = 1, avx = 2, avx2 = 4, avx512 = 8;
+constexpr Tiers allTiers = baseline | avx | avx2 | avx512;
+
+// The tier that the library ought to choose in this process, worked out without its help.
+Tiers activeTier();
+std::string_view activeTierName();
+
+}  // namespace qqmath::test
