@@ -26,7 +26,7 @@ class TableFile {
     std::cout << "\nalignas(64) const " << declarator(name + dimension(size), rule(0)) << " = {";
     size_t column = lineLength;
     for (int i = 0; i < size; ++i) {
-      const std::string entry = " " + literal(rule(i)) + ",";
+      const std::string entry = ' ' + literal(rule(i)) + ',';
       if (column + entry.size() > lineLength) {
         std::cout << "\n ";
         column = 1;
