@@ -3,6 +3,7 @@
 #define QQMATH_H
 
 #include "qqmath/array.h"
+#include "qqmath/register_float.h"
 #include "qqmath/vectors.h"
 
 #endif
