@@ -107,7 +107,7 @@ template <Walk options = Walk{}, class Form, class Kernel>
 void walk(int n, Form form, Kernel kernel) {
   if (n <= 0) return;
   constexpr Shape shape = options.shape == Shape::usual ? usualShape(Form{}) : options.shape;
-  const Walker<options, Form, Kernel> walker(form, kernel);
+  Walker<options, Form, Kernel> walker(form, kernel);  // not const: see Vec::raw
   if constexpr (shape == Shape::loopFirst) walker.loopFirst(0, n);
   if constexpr (shape == Shape::alignedStores) walker.alignedStores(n);
   if constexpr (shape == Shape::lastBlockFirst) walker.lastBlockFirst(n);

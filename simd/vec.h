@@ -30,7 +30,9 @@ struct Vec {
   static constexpr bool split = false;
   using Raw = Builtin<std::conditional_t<std::is_integral_v<T>, long long, T>, bytes>;
 
-  Raw raw;  // as the intrinsics take it
+  // As the intrinsics take it. GCC 12 leaves a const struct in memory, and copies it in pieces,
+  // unless it has a mutable member; this one spares every const local that is made of vectors.
+  mutable Raw raw;
 
   Vec() = default;
   Vec(Raw value) : raw(value) {}
