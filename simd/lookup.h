@@ -15,15 +15,34 @@ struct Pair {
   V first, second;
 };
 
-// Indices on their way to general registers. Passing through memory is cheaper than extracting
-// them lane by lane, which the compiler would do if it could see through the empty asm.
+// Indices below 2^16 in general registers. They cross over in 64-bit words, several to a word where
+// that is cheap, which is faster than passing them through memory.
 template <IntegerVector Index>
-struct SpilledIndices {
-  alignas(Index) Element<Bits<Index>> at[Index::lanes];
+struct ScalarIndices {
+  uint64_t at[Index::lanes];
 
-  explicit SpilledIndices(Index index) {
-    store(at, bits(index));
-    asm("" : "+m"(at));
+  explicit ScalarIndices(Index index) { extract(index, at); }
+
+ private:
+  template <class V>
+  static void extract(V index, uint64_t* to) {
+    if constexpr (V::split) {
+      extract(index.low, to);
+      extract(index.high, to + V::lanes / 2);
+    } else if constexpr (V::bytes == 64 && V::lanes == 8) {
+      unpack<uint16_t, V::lanes>(_mm512_cvtepi64_epi16(index.raw), to);
+    } else {
+      unpack<Element<Bits<V>>, V::lanes>(index.raw, to);
+    }
+  }
+
+  template <class Field, int count>
+  static void unpack(auto words, uint64_t* to) {
+    constexpr int perWord = 8 / sizeof(Field), width = 8 * sizeof(Field);
+#pragma GCC unroll 16
+    for (int i = 0; i < count; ++i) {
+      to[i] = static_cast<Field>(static_cast<uint64_t>(words[i / perWord]) >> i % perWord * width);
+    }
   }
 };
 
@@ -50,7 +69,7 @@ Like<T, Index> lookup(const T (&table)[size], Index index) {
     return isa::permute(table, bits(index));
 #endif
   } else {
-    return loadEach<T, V::lanes>(table, SpilledIndices(index).at);
+    return loadEach<T, V::lanes>(table, ScalarIndices(index).at);
   }
 }
 
@@ -74,7 +93,7 @@ Pair<Like<double, Index>> lookupPair(const double (*table)[width], Index index, 
     const auto high = lookupPair(table, highHalf(index), column);
     return {join(low.first, high.first), join(low.second, high.second)};
   } else {
-    const SpilledIndices rows(index);
+    const ScalarIndices rows(index);
     const V even = loadAlternateRows<V::lanes>(table, column, rows.at);
     const V odd = loadAlternateRows<V::lanes>(table, column, rows.at + 1);
     return {shuffle<V>(even, odd, [](int i) { return i % 2 ? V::lanes + i - 1 : i; }),

@@ -144,9 +144,16 @@ Vec<T, 2 * N> join(Vec<T, N> low, Vec<T, N> high) {
   using Whole = Vec<T, 2 * N>;
   if constexpr (Whole::split) {
     return {low, high};
+  } else if constexpr (Whole::bytes == 16) {
+    return shuffle<Whole>(low, high, [](int lane) { return lane < N ? lane : lane + N; });
   } else {
-    constexpr int gap = Vec<T, N>::bytes / sizeof(T) - N;  // the unused half of a short vector
-    return shuffle<Whole>(low, high, [](int lane) { return lane < N ? lane : lane + gap; });
+    // Given a shuffle, GCC 12 would first clear the upper part of both halves.
+    const auto a = low.template builtin<double>(), b = high.template builtin<double>();
+    if constexpr (Whole::bytes == 32) {
+      return Whole::fromBuiltin(_mm256_set_m128d(b, a));
+    } else {
+      return Whole::fromBuiltin(_mm512_insertf64x4(_mm512_castpd256_pd512(a), b, 1));
+    }
   }
 }
 
