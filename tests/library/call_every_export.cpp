@@ -30,6 +30,10 @@ void callFabf() {
   for (auto* const fabf : {qqfabf, qqfabf_, QQFABF, QQFABF_}) fabf(x.data(), x.data(), &n);
 }
 
+void callPowf() {
+  for (const float x : {3.0f, -3.0f}) qpowf(qFloat{x, 1, 2, 4}, qFloat{5, 6, 7, 8});
+}
+
 }  // namespace
 }  // namespace qqmath::test
 
@@ -38,5 +42,6 @@ int main() {
   callArrayFunctions<double>();
   callArrayFunctions<float>();
   callFabf();
+  callPowf();
   std::cout << "Every export ran in the " << activeTierName() << " tier.\n";
 }

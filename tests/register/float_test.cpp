@@ -149,6 +149,7 @@ TEST(FourLane, FunctionsOfTwoArgumentsKeepTheirLimits) {
       {"div", qdivf, [](double x, double y) { return x / y; }, 0.5},
       {"copysign", qcopysignf, std::copysign},
       {"atan2", qatan2f, std::atan2, 4},
+      {"pow", qpowf, std::pow, 3.5},
       {"fmod", qfmodf, std::fmod},
       {"remainder", qremainderf, [](double x, double y) -> double { return remainderl(x, y); }},
       {"nextafter", qnextafterf, [](double x, double y) -> double { return nextafterf(x, y); }},
@@ -211,6 +212,19 @@ TEST(FourLane, RemquoGivesTheQuotientsLowBits) {
   EXPECT_EQ((std::array{remainders[0], remainders[1], remainders[2]}),
             (std::array{-1.f, 1.f, -1.f}));
   EXPECT_TRUE(std::isnan(remainders[3]));
+}
+
+TEST(FourLane, PowersHaveTheSameBitsOnEveryProcessor) {
+  constexpr float signalling = signallingNan<float>, other = otherNan<float>;
+  const struct {
+    qFloat x, y, power;
+  } cases[] = {
+      {{10, 3, 2, 2}, {2, 0.5, 2.5, 10}, {0x1.900002p+6f, 0x1.bb67acp+0f, 0x1.6a09e4p+2f, 1024}},
+      {{-8, signalling, other, other},
+       {0.5, 1, signalling, 0},
+       {f32(0x7fc00000), signalling, signalling, 1}},
+  };
+  for (const auto& [x, y, power] : cases) EXPECT_EQ(bitsOfLanes(qpowf(x, y)), bitsOfLanes(power));
 }
 
 TEST(FourLane, IntegerPowersAtTheEdges) {
