@@ -1,0 +1,82 @@
+// Double arc sine and arc cosine in the baseline tier, from two rational functions: one in x^2 up
+// to 5/8, and beyond it one in t = 1 - |x|, where asin |x| = pi/2 - chord * (1 + excess). Each
+// lane takes its own coefficients, so one evaluation serves a pair whatever its regions.
+#include "array/implement.h"
+#include "array/invtrig/asin_rational.h"
+
+namespace qqmath::QQ_TIER {
+namespace {
+
+// Their quotient is excess / t.
+constexpr double largeNumerator[] = {0,
+                                     0x1.84fc3988e9f08p-9,
+                                     -0x1.2079259f9290fp-1,
+                                     0x1.bdff5baf33e6ap+2,
+                                     -0x1.991aaac01ab68p+4,
+                                     0x1.c896240f3081dp+4};
+constexpr double largeDenominator[] = {
+    0, 1, -0x1.5f2a2b6bf5d8cp+4, 0x1.26219af6a7f42p+7, -0x1.7fe08959063eep+8, 0x1.56709b0b644bep+8};
+
+// Two polynomials, paired up for each of the four ways to share them out between two lanes.
+class LaneTable {
+  static constexpr int terms = 6;
+
+ public:
+  constexpr LaneTable(const double (&small)[terms], const double (&large)[terms]) {
+    for (int row = 0; row < 4; ++row) {
+      for (int i = 0; i < terms; ++i) {
+        rows[row][i] = Doubles::Raw{(row & 1 ? large : small)[i], (row & 2 ? large : small)[i]};
+      }
+    }
+  }
+
+  template <Vector V>
+  V evaluate(V t, Mask<V> large) const {
+    const auto term = [&](int i) {
+      return perRegister([&](auto pair) { return Doubles(rows[laneBits(pair)][i]); }, large);
+    };
+    V sum = term(0);
+#pragma GCC unroll 8
+    for (int i = 1; i < terms; ++i) sum = mulAdd(sum, t, term(i));
+    return sum;
+  }
+
+ private:
+  Doubles::Raw rows[4][terms]{};
+};
+
+constexpr LaneTable asinNumeratorLaneTable(asinNumerator, largeNumerator);
+constexpr LaneTable asinDenominatorLaneTable(asinDenominator, largeDenominator);
+
+constexpr uint64_t outOfDomainNan = 0x7ff8000000000021;
+
+// `large` marks the lanes beyond 5/8, the only ones whose chord matters.
+template <Vector V>
+V asinRationalKernelPair(V x, Mask<V> large, V chord) {
+  const V a = abs(x);
+  const V t = select(large, 1 - a, a * a);
+  const V excess =
+      t * (asinNumeratorLaneTable.evaluate(t, large) / asinDenominatorLaneTable.evaluate(t, large));
+  const V angle =
+      select(large, ((quarterPi - chord) - mulSub(excess, chord, halfPiLow)) + quarterPi,
+             mulAdd(excess, a, a));
+  return select(a > 1, pattern<V>(outOfDomainNan), angle | signOf(x));
+}
+
+auto asinKernel(Vector auto x) { return asinRationalKernelPair(x, abs(x) > asinSplit, chordOf(x)); }
+
+// Only an unreduced x can lie beyond 5/8, so one square root serves both uses, and the choice of
+// coefficients need not wait for it.
+template <Vector V>
+V acosKernel(V x) {
+  const V chord = chordOf(x);
+  return acosFromAsin(x, chord,
+                      [=](V u) { return asinRationalKernelPair(u, x < -asinSplit, chord); });
+}
+
+}  // namespace
+
+QQ_UNARY(qqasin, asinKernel, .registers = 4)
+QQ_UNARY(qqacos, acosKernel, .registers = 4)
+
+}  // namespace qqmath::QQ_TIER

@@ -1,0 +1,33 @@
+// What the double arc sines of the baseline and AVX-512 tiers share: a rational approximation for
+// |x| <= 5/8, and the way from an arc sine to the arc cosine.
+#pragma once
+
+#include "array/invtrig/angles.h"
+
+namespace qqmath::QQ_TIER {
+
+constexpr double asinSplit = 0.625;
+
+// Their quotient is (asin(t) / t - 1) / z for z = t^2, 0 <= t <= asinSplit.
+constexpr double asinNumerator[] = {0x1.16b9b0bd48ad3p-8, -0x1.34341333e5c16p-1,
+                                    0x1.5c74b178a2dd9p+2, -0x1.04331de27907bp+4,
+                                    0x1.39007da779259p+4, -0x1.0656c06ceafd5p+3};
+constexpr double asinDenominator[] = {1,
+                                      -0x1.d7b590b5e0eabp+3,
+                                      0x1.19fc025fe9054p+6,
+                                      -0x1.265bb6d3576d7p+7,
+                                      0x1.1705684ffbf9dp+7,
+                                      -0x1.898220a3607acp+5};
+
+// sqrt(2 (1 - |x|)), which near 1 is the leading term of pi/2 - asin |x|.
+auto chordOf(Vector auto x) { return sqrt(2 - 2 * abs(x)); }
+
+// pi/2 - asin x would cancel above a half, so there it is twice the arc sine of half the chord.
+template <Vector V>
+V acosFromAsin(V x, V chord, auto asin) {
+  const auto nearOne = x > 0.5;
+  const V angle = asin(select(nearOne, 0.5 * chord, x));
+  return select(nearOne, angle + angle, ((quarterPi - angle) + halfPiLow) + quarterPi);
+}
+
+}  // namespace qqmath::QQ_TIER
