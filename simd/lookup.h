@@ -15,6 +15,11 @@ struct Pair {
   V first, second;
 };
 
+template <class T, int N>
+Pair<Vec<T, 2 * N>> join(Pair<Vec<T, N>> low, Pair<Vec<T, N>> high) {
+  return {join(low.first, high.first), join(low.second, high.second)};
+}
+
 // Indices below 2^16 in general registers. They cross over in 64-bit words, several to a word where
 // that is cheap, which is faster than passing them through memory.
 template <IntegerVector Index>

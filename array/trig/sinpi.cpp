@@ -4,39 +4,52 @@
 #include "array/trig/sinpi.h"
 
 #include "array/implement.h"
+#include "array/trig/parity.h"
 
 namespace qqmath::QQ_TIER {
 namespace {
 
-// A sign bit where the integer n >= 0 is odd. Between 2^52 and 2^53 the units are a double's last
-// bit, so a smaller n is moved there; all larger ones are even.
-template <DoubleVector V>
-V signIfOdd(V n) {
-  return fromBits(bits(min(0x1p53, n) + keep(n < 0x1p52, 0x1p52)) << 63);
+// sin(pi r) for |r| <= 1/2.
+template <Vector V>
+V sinPiOfFraction(V r) {
+  if constexpr (DoubleVector<V>) {
+    return sinPiPoly17(r);
+  } else if constexpr (tier == Tier::avx512) {
+    static constexpr float sinPifPoly9[] = {0x1.3e17cap-4f, -0x1.32535ap-1f, 0x1.4668f2p+1f,
+                                            -0x1.4abbc4p+2f, 0x1.921fb6p+1f};
+    return horner(r * r, sinPifPoly9) * r;
+  } else {
+    return sinpifPoly9(r);
+  }
 }
 
+// The baseline gives the sign to the polynomial, which makes every zero among its floats +0.
 template <Vector V>
 V sinpiKernel(V x) {
   const V n = roundEven(abs(x));
-  return sinPiPoly17((abs(x) - n) ^ signOf(x) ^ signIfOdd(n));
+  const V r = abs(x) - n, sign = signOf(x) ^ signIfOdd(n);
+  return tier == Tier::baseline ? sinPiOfFraction(r ^ sign) : sinPiOfFraction(r) ^ sign;
 }
 
 template <Vector V>
 V cospiKernel(V x) {
   const V n = roundEven(abs(x));
-  return sinPiPoly17((0.5 - abs(abs(x) - n)) ^ signIfOdd(n));
+  return sinPiOfFraction(0.5 - abs(abs(x) - n)) ^ signIfOdd(n);
 }
 
 template <Vector V>
 V tanpiKernel(V x) {
   const V r = x - roundEven(x);
-  return sinPiPoly17(r) / sinPiPoly17(0.5 - abs(r));
+  return sinPiOfFraction(r) / sinPiOfFraction(0.5 - abs(r));
 }
 
 }  // namespace
 
 QQ_UNARY(qqsinpi, sinpiKernel, .registers = 2)
+QQ_UNARY(qqsinpif, sinpiKernel, .registers = 2)
 QQ_UNARY(qqcospi, cospiKernel, .registers = 2)
+QQ_UNARY(qqcospif, cospiKernel, .registers = 2)
 QQ_UNARY(qqtanpi, tanpiKernel, .registers = 2)
+QQ_UNARY(qqtanpif, tanpiKernel, .registers = 2)
 
 }  // namespace qqmath::QQ_TIER

@@ -15,4 +15,14 @@ V sinPiPoly17(V r) {
   return horner(r * r, coefficients) * r;
 }
 
+// For |r| <= 1/2, as the sine of the rounded product u. Either zero gives +0.
+template <FloatVector V>
+V sinpifPoly9(V r) {
+  static constexpr float sinfPoly9[] = {0x1.5d8676p-19f, -0x1.9f6d8ap-13f, 0x1.110ecep-7f,
+                                        -0x1.55554cp-3f};
+  const V u = r * 0x1.921fb6p+1f;
+  const V z = u * u;
+  return mulAdd(z * horner(z, sinfPoly9), u, u);
+}
+
 }  // namespace qqmath::QQ_TIER

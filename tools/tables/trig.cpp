@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tools/tables/real.h"
 #include "tools/tables/table_file.h"
 
@@ -21,6 +23,12 @@ double twoOverPiChunk(int index) {
   return chunk.toDouble();
 }
 
+std::array<double, 2> rowByExponent(const Real& constant, int row) {
+  const Real rest = constant - nearestMultiple(constant, twoTo(151 - 2 * row));
+  const Real head = nearestMultiple(rest, twoTo(std::ilogb(rest.toDouble()) - 28));
+  return {head.toDouble(), (rest - head).toDouble()};
+}
+
 }  // namespace
 }  // namespace qqmath::tables
 
@@ -28,4 +36,6 @@ int main() {
   using namespace qqmath::tables;
   const TableFile file("trig");
   file.add("twoOverPiChunks", 45 * 4, twoOverPiChunk);
+  file.add("invPiByExponent", 128, [](int row) { return rowByExponent(1 / pi, row); });
+  file.add("twoOverPiByExponent", 128, [](int row) { return rowByExponent(2 / pi, row); });
 }

@@ -6,6 +6,7 @@ namespace qqmath::test {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr float floatPi = std::numbers::pi_v<float>;
 
 // For each exponent e, the number m * 2^e that comes nearest to a multiple of pi/2. Euclid's
 // algorithm finds m, with distances from the C library, whose reduction is exact.
@@ -41,6 +42,7 @@ Arguments nearMultipleOfQuarterPi(Random& random) {
 
 constexpr Tiers fused = avx2 | avx512, vector = avx | fused;
 constexpr double belowOne = 0x1.fffffffffffffp-1;
+constexpr float floatBelowOne = 0x1.fffffep-1f;
 
 template <class T>
 std::vector<Case<T>> sinCases() {
@@ -61,7 +63,23 @@ std::vector<Case<T>> sinCases() {
                    {{-inf}, {-defaultNan<double>}, vector},
                    {{signallingNan<double>}, {-quietedNan<double>}, vector},
                    {{-otherNan<double>}, {-otherNan<double>}, vector}},
-                  {});
+                  {{{-0.0}, {0}, baseline | avx},
+                   {{-0.0}, {-0.0}, fused},
+                   {{-smallest<float>}, {-smallest<float>}, baseline | fused},
+                   {{-smallest<float>}, {0}, avx},
+                   {{1}, {f32(0x3f576aa4)}, baseline | avx},
+                   {{floatPi / 2}, {1}, baseline},
+                   {{floatPi / 2}, {floatBelowOne}, vector},
+                   {{floatPi}, {f32(0xb3bbbd2e)}, baseline},
+                   {{floatPi}, {f32(0xb3bbbd2f)}, avx},
+                   {{2.5}, {f32(0x3f193579)}, fused},
+                   {{0x1p25}, {f32(0xbf79fd0a)}, baseline | avx},
+                   {{largest<float>}, {f32(0xbf0599b3)}, baseline},
+                   {{largest<float>}, {f32(0xbf0599b4)}, avx},
+                   {{inf}, {defaultNan<float>}},
+                   {{-inf}, {defaultNan<float>}},
+                   {{signallingNan<float>}, {quietedNan<float>}},
+                   {{otherNan<float>}, {otherNan<float>}}});
 }
 
 template <class T>
@@ -83,7 +101,19 @@ std::vector<Case<T>> cosCases() {
                    {{-inf}, {defaultNan<double>}, vector},
                    {{signallingNan<double>}, {quietedNan<double>}, vector},
                    {{-otherNan<double>}, {otherNan<double>}, vector}},
-                  {});
+                  {{{-0.0}, {1}, baseline},
+                   {{-0.0}, {floatBelowOne}, vector},
+                   {{1}, {f32(0x3f0a5141)}, baseline},
+                   {{1}, {f32(0x3f0a5140)}, avx},
+                   {{floatPi / 2}, {f32(0xb33bbd2e)}, baseline},
+                   {{floatPi / 2}, {f32(0xb33bbd2f)}, avx},
+                   {{2.5}, {f32(0xbf4d17c0)}, fused},
+                   {{0x1p23}, {f32(0xbf66d965)}, baseline},
+                   {{0x1p23}, {f32(0xbf66d966)}, avx},
+                   {{largest<float>}, {f32(0x3f5a5f96)}, baseline | avx},
+                   {{inf}, {defaultNan<float>}},
+                   {{signallingNan<float>}, {quietedNan<float>}, baseline | avx | avx2},
+                   {{signallingNan<float>}, {-quietedNan<float>}, avx512}});
 }
 
 template <class T>
@@ -102,7 +132,23 @@ std::vector<Case<T>> tanCases() {
                    {{inf}, {defaultNan<double>}, vector},
                    {{signallingNan<double>}, {quietedNan<double>}, vector},
                    {{otherNan<double>}, {otherNan<double>}, vector}},
-                  {});
+                  {{{-0.0}, {0}},
+                   {{-smallest<float>}, {-smallest<float>}, baseline | fused},
+                   {{-smallest<float>}, {-0.0}, avx},
+                   {{floatPi / 4}, {1}, baseline | avx},
+                   {{floatPi / 4}, {f32(0x3f800001)}, fused},
+                   {{1}, {f32(0x3fc75923)}, baseline | fused},
+                   {{1}, {f32(0x3fc75924)}, avx},
+                   {{floatPi / 2}, {-22877332}, baseline},
+                   {{floatPi / 2}, {-22877334}, vector},
+                   {{0x1p25}, {f32(0x40910bc1)}, baseline},
+                   {{0x1p25}, {f32(0x40910bc2)}, avx},
+                   {{largest<float>}, {f32(0xbf1c9eca)}, baseline},
+                   {{largest<float>}, {f32(0xbf1c9ecb)}, avx},
+                   {{-inf}, {defaultNan<float>}, baseline},
+                   {{-inf}, {-defaultNan<float>}, vector},
+                   {{signallingNan<float>}, {quietedNan<float>}, baseline | avx512},
+                   {{signallingNan<float>}, {-quietedNan<float>}, avx | avx2}});
 }
 
 template <class T>
@@ -124,7 +170,15 @@ std::vector<Case<T>> sincosCases() {
        {{-inf}, {-defaultNan<double>, defaultNan<double>}, fused},
        {{signallingNan<double>}, {-quietedNan<double>, quietedNan<double>}, fused},
        {{-otherNan<double>}, {-otherNan<double>, otherNan<double>}, fused}},
-      {});
+      {{{-0.0}, {0, 1}, baseline},
+       {{-0.0}, {0, floatBelowOne}, avx},
+       {{-0.0}, {-0.0, floatBelowOne}, fused},
+       {{1}, {f32(0x3f576aa4), f32(0x3f0a5141)}, baseline},
+       {{1}, {f32(0x3f576aa4), f32(0x3f0a5140)}, avx},
+       {{2.5}, {f32(0x3f193579), f32(0xbf4d17bf)}, fused},
+       {{0x1p25}, {f32(0xbf79fd0a), f32(0xbe5c9c0d)}, baseline | avx},
+       {{inf}, {defaultNan<float>, defaultNan<float>}},
+       {{signallingNan<float>}, {quietedNan<float>, quietedNan<float>}}});
 }
 
 template <class T>
@@ -151,8 +205,6 @@ Row<T> row(const char* name, Form form, Formula<T> reference, double limit,
 template <class T>
 std::vector<Row<T>> rows() {
   if (std::is_same_v<T, double>) return {};  // not implemented yet
-
-  if (std::is_same_v<T, float>) return {};  // not implemented yet
 
   const auto sin = [](auto x) { return std::sin(x); };
   const auto cos = [](auto x) { return std::cos(x); };

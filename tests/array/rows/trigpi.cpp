@@ -31,6 +31,11 @@ constexpr T largeOdd = 1 / std::numeric_limits<T>::epsilon() + 1;
 // The tiers that promise the sign of a NaN.
 constexpr Tiers signedNans = avx | avx2;
 
+// Those in which a float zero can be negative.
+constexpr Tiers signedZeros = avx | avx2 | avx512;
+
+constexpr float belowOne = 0x1.fffffep-1f;
+
 template <class T>
 std::vector<Case<T>> sinpiCases() {
   constexpr double odd = largeOdd<double>;
@@ -50,7 +55,23 @@ std::vector<Case<T>> sinpiCases() {
                    {{-inf}, {-defaultNan<double>}, signedNans},
                    {{signallingNan<double>}, {-quietedNan<double>}, signedNans},
                    {{otherNan<double>}, {otherNan<double>}}},
-                  {});
+                  {{{-0.0}, {0}, baseline},
+                   {{-0.0}, {-0.0}, signedZeros},
+                   {{1}, {0}, baseline},
+                   {{1}, {-0.0}, signedZeros},
+                   {{-1}, {0}},
+                   {{1.5}, {-belowOne}, baseline | avx},
+                   {{1.5}, {-1}, avx2 | avx512},
+                   {{0.25}, {f32(0x3f3504f3)}, avx | avx2},
+                   {{0.4f}, {f32(0x3f737870)}, baseline | avx},
+                   {{0.4f}, {f32(0x3f737871)}, avx2},
+                   {{0.4f}, {f32(0x3f737872)}, avx512},
+                   {{0x1p-140}, {0x1p-140f * pi_v<float>}},
+                   {{largeOdd<float>}, {-0.0}, signedZeros},
+                   {{-3e38f}, {-0.0}, signedZeros},
+                   {{inf}, {defaultNan<float>}, signedNans},
+                   {{-inf}, {-defaultNan<float>}, signedNans},
+                   {{signallingNan<float>}, {quietedNan<float>}}});
 }
 
 template <class T>
@@ -67,7 +88,15 @@ std::vector<Case<T>> cospiCases() {
                    {{inf}, {-defaultNan<double>}, signedNans},
                    {{signallingNan<double>}, {quietedNan<double>}, signedNans},
                    {{-otherNan<double>}, {otherNan<double>}}},
-                  {});
+                  {{{-0.0}, {belowOne}, baseline | avx},
+                   {{-0.0}, {1}, avx2 | avx512},
+                   {{1.5}, {0}},
+                   {{-2.5}, {0}},
+                   {{0.25}, {f32(0x3f3504f3)}, avx | avx2},
+                   {{largeOdd<float>}, {-belowOne}, baseline | avx},
+                   {{largeOdd<float>}, {-1}, avx2 | avx512},
+                   {{inf}, {-defaultNan<float>}, signedNans},
+                   {{signallingNan<float>}, {-quietedNan<float>}}});
 }
 
 template <class T>
@@ -85,7 +114,6 @@ std::vector<Case<T>> tanpiCases() {
 
 template <class T>
 std::vector<Row<T>> rows() {
-  if (std::is_same_v<T, float>) return {};  // not implemented yet
   const Domain everyday = uniform(-4, 4);
   const std::vector<Domain> domains = {nearMultipleOfHalf,
                                        eitherSign(binades(0x1p-30, 4 * largeOdd<T>))};
