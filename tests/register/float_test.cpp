@@ -157,6 +157,17 @@ TEST(FourLane, FunctionsOfTwoArgumentsKeepTheirLimits) {
   for (const auto& row : rows) expectWithin(row.limit, row.name, row.function, row.reference);
 }
 
+TEST(FourLane, SincosReturnsCosinesAndStoresSines) {
+  forSamples([](qFloat x, qFloat) {
+    qFloat sines = {};
+    const qFloat cosines = qsincosf(x, &sines);
+    for (int lane = 0; lane < 4; ++lane) {
+      ASSERT_LE(ulpError<float>(sines[lane], std::sin(double{x[lane]})), 1) << x[lane];
+      ASSERT_LE(ulpError<float>(cosines[lane], std::cos(double{x[lane]})), 1) << x[lane];
+    }
+  });
+}
+
 TEST(FourLane, TangentsOfQuarterTurnsAreExact) {
   EXPECT_EQ(bitsOfLanes(qtanpif(qFloat{0.25, 0.75, 0.5, 1.5})),
             bitsOfLanes(qFloat{1, -1, inf, -inf}));
