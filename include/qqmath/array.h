@@ -108,7 +108,11 @@ void qqpowf(float* z, const float* y, const float* x, const int* n);
 void qqpows(double* z, const double* y, const double* x, const int* n);
 void qqpowsf(float* z, const float* y, const float* x, const int* n);
 
-/* ---- Trigonometry, in radians, for arguments of any size ---- */
+/* ---- Trigonometry, in radians, for arguments of any size ----
+ *
+ * With AVX2 or AVX-512, a float beyond 10^6 (100 for the tangent) or a NaN can change the last bits
+ * of its neighbours' results, within the same error limits. The functions of pi x are not affected.
+ */
 
 /** The sine. */
 void qqsin(double* y, const double* x, const int* n);
