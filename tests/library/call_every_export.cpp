@@ -34,6 +34,11 @@ void callPowf() {
   for (const float x : {3.0f, -3.0f}) qpowf(qFloat{x, 1, 2, 4}, qFloat{5, 6, 7, 8});
 }
 
+void callSincosf() {
+  qFloat sines;
+  for (const float x : {3.0f, 3e30f}) qsincosf(qFloat{x, 1, 2, 4}, &sines);
+}
+
 }  // namespace
 }  // namespace qqmath::test
 
@@ -43,5 +48,6 @@ int main() {
   callArrayFunctions<float>();
   callFabf();
   callPowf();
+  callSincosf();
   std::cout << "Every export ran in the " << activeTierName() << " tier.\n";
 }
