@@ -94,9 +94,8 @@ template <size_t width, IntegerVector Index>
 Pair<Like<double, Index>> lookupPair(const double (*table)[width], Index index, int column = 0) {
   using V = Like<double, Index>;
   if constexpr (V::split) {
-    const auto low = lookupPair(table, lowHalf(index), column);
-    const auto high = lookupPair(table, highHalf(index), column);
-    return {join(low.first, high.first), join(low.second, high.second)};
+    return join(lookupPair(table, lowHalf(index), column),
+                lookupPair(table, highHalf(index), column));
   } else {
     const ScalarIndices rows(index);
     const V even = loadAlternateRows<V::lanes>(table, column, rows.at);

@@ -163,6 +163,12 @@ Vec<T, 2 * N> interleave(Vec<T, N> a, Vec<T, N> b) {
   using V = Vec<T, N>;
   if constexpr (V::split) {
     return {interleave(a.low, b.low), interleave(a.high, b.high)};
+  } else if constexpr (sizeof(T) == 8 && N == 4) {
+    // Within each 128 bits, then across them: GCC would take six instructions for these four.
+    const V even = shuffle<V>(a, b, [](int lane) { return lane + lane % 2 * 3; });
+    const V odd = shuffle<V>(a, b, [](int lane) { return lane + lane % 2 * 3 + 1; });
+    return join(shuffle<V>(even, odd, [](int lane) { return lane + lane / 2 * 2; }),
+                shuffle<V>(even, odd, [](int lane) { return lane + lane / 2 * 2 + 2; }));
   } else {
     return join(shuffle<V>(a, b, [](int lane) { return lane / 2 + lane % 2 * N; }),
                 shuffle<V>(a, b, [](int lane) { return (lane + N) / 2 + lane % 2 * N; }));

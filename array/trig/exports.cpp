@@ -1,5 +1,10 @@
 #include "array/export.h"
 
+QQ_EXPORT_UNARY(qqsin, QQSIN, baseline)
+QQ_EXPORT_UNARY(qqcos, QQCOS, baseline)
+QQ_EXPORT_UNARY(qqtan, QQTAN, baseline)
+QQ_EXPORT_TWO_OUTPUTS(qqsincos, QQSINCOS, baseline)
+QQ_EXPORT_UNARY(qqcosisin, QQCOSISIN, baseline)
 QQ_EXPORT_UNARY(qqsinpi, QQSINPI, baseline)
 QQ_EXPORT_UNARY(qqcospi, QQCOSPI, baseline)
 QQ_EXPORT_UNARY(qqtanpi, QQTANPI, baseline)

@@ -45,9 +45,9 @@ V tanpiKernel(V x) {
 
 }  // namespace
 
-QQ_UNARY(qqsinpi, sinpiKernel, .registers = 2)
+QQ_UNARY(qqsinpi, sinpiKernel, .registers = 4)
 QQ_UNARY(qqsinpif, sinpiKernel, .registers = 2)
-QQ_UNARY(qqcospi, cospiKernel, .registers = 2)
+QQ_UNARY(qqcospi, cospiKernel, .registers = 4)
 QQ_UNARY(qqcospif, cospiKernel, .registers = 2)
 QQ_UNARY(qqtanpi, tanpiKernel, .registers = 2)
 QQ_UNARY(qqtanpif, tanpiKernel, .registers = 2)

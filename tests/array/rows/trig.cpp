@@ -123,11 +123,17 @@ std::vector<Case<T>> tanCases() {
                    {{-0.0}, {0}, vector},
                    {{-smallest<double>}, {-smallest<double>}},
                    {{1}, {1.557407724654902}, baseline | fused},
+                   {{0.16}, {0x1.4a815090d4adep-3}, baseline},
+                   {{0.16}, {0x1.4a815090d4addp-3}, avx},
+                   {{0.16}, {0x1.4a815090d4adcp-3}, fused},
                    {{pi / 2}, {1.633123935319537e16}},
                    {{pi}, {-1.2246467991473532e-16}, baseline | fused},
                    {{128000}, {f64(0xbffbf67c51e2982e)}, fused},
                    {{0x1.f400000000001p16}, {f64(0xbffbf67c51de8a42)}, fused},
                    {{-1e22}, {1.6287782256068988}},
+                   {{1e44}, {-0x1.5b17785ac8116p+0}, baseline},
+                   {{1e44}, {-0x1.5b17785ac8118p+0}, avx},
+                   {{1e44}, {-0x1.5b17785ac8117p+0}, fused},
                    {{largest<double>}, {f64(0xbf74530cfe729484)}, fused},
                    {{inf}, {defaultNan<double>}, vector},
                    {{signallingNan<double>}, {quietedNan<double>}, vector},
@@ -204,8 +210,6 @@ Row<T> row(const char* name, Form form, Formula<T> reference, double limit,
 
 template <class T>
 std::vector<Row<T>> rows() {
-  if (std::is_same_v<T, double>) return {};  // not implemented yet
-
   const auto sin = [](auto x) { return std::sin(x); };
   const auto cos = [](auto x) { return std::cos(x); };
   const auto tan = [](auto x) { return std::tan(x); };
@@ -215,7 +219,9 @@ std::vector<Row<T>> rows() {
   return {
       row<T>("sin", Form::unary, sin, limit, sinCases<T>()),
       row<T>("cos", Form::unary, cos, limit, cosCases<T>()),
-      row<T>("tan", Form::unary, tan, byPrecision<T>(5.5, 4.5), tanCases<T>()),
+      // The baseline tier sums the reduction of a huge double without compensation, which costs
+      // most where the tangent is just below 1: 6.95 ulp at 0x1.c5d54cb219797p+19.
+      row<T>("tan", Form::unary, tan, byPrecision<T>(7, 4.5), tanCases<T>()),
       row<T>("sincos", Form::twoOutputs, sincos, limit, sincosCases<T>()),
       row<T>("cosisin", Form::interleaved, cosisin, limit, cosineFirst(sincosCases<T>())),
   };

@@ -47,6 +47,8 @@ std::vector<Case<T>> sinpiCases() {
                    {{0.5}, {1}},
                    {{1.5}, {-1}},
                    {{0.25}, {0.7071067811865475}, avx | avx2},
+                   {{0.36}, {0x1.cf457dcdc158ap-1}, baseline | avx},
+                   {{0.36}, {0x1.cf457dcdc158cp-1}, avx2 | avx512},
                    {{0x1p-1060}, {0x1p-1060 * pi_v<double>}},
                    {{odd}, {-0.0}},
                    {{2 * odd}, {0}},
@@ -83,6 +85,8 @@ std::vector<Case<T>> cospiCases() {
                    {{1.5}, {0}},
                    {{-2.5}, {0}},
                    {{0.25}, {0.7071067811865475}, avx | avx2},
+                   {{0.01}, {0x1.ffbf52e9d1084p-1}, baseline | avx},
+                   {{0.01}, {0x1.ffbf52e9d1086p-1}, avx2 | avx512},
                    {{odd}, {-1}},
                    {{2 * odd}, {1}},
                    {{inf}, {-defaultNan<double>}, signedNans},
@@ -109,7 +113,9 @@ std::vector<Case<T>> tanpiCases() {
                    {{-0.5}, {-inf}},
                    {{-inf}, {defaultNan<T>}, signedNans},
                    {{signallingNan<T>}, {quietedNan<T>}}},
-                  {}, {});
+                  {{{0.06}, {0x1.86ad48ef41b8cp-3}, baseline | avx},
+                   {{0.06}, {0x1.86ad48ef41b8ep-3}, avx2 | avx512}},
+                  {});
 }
 
 template <class T>
