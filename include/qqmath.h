@@ -3,7 +3,9 @@
 #define QQMATH_H
 
 #include "qqmath/array.h"
+#include "qqmath/bignum.h"
 #include "qqmath/register_float.h"
+#include "qqmath/register_integer.h"
 #include "qqmath/vectors.h"
 
 #endif

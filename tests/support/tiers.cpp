@@ -19,4 +19,6 @@ std::string_view activeTierName() {
   return tier == avx512 ? "avx512" : tier == avx2 ? "avx2" : tier == avx ? "avx" : "baseline";
 }
 
+bool hasSse42() { return CPU_FEATURE_ACTIVE(SSE4_2); }
+
 }  // namespace qqmath::test

@@ -14,4 +14,7 @@ constexpr Tiers allTiers = baseline | avx | avx2 | avx512;
 Tiers activeTier();
 std::string_view activeTierName();
 
+// Some register operations are chosen by this feature, and not by the tier.
+bool hasSse42();
+
 }  // namespace qqmath::test

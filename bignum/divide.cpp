@@ -1,0 +1,52 @@
+// Quotients and remainders. The signed forms divide magnitudes; that of the most negative value is
+// its own bits, read as unsigned. A result that is not wanted goes to a scratch number.
+#include "bignum/tyrU64_divMxN.h"
+
+namespace qqmath::QQ_TIER {
+namespace {
+
+template <int N>
+void copyOrNegate(const Number<N>& x, bool negative, Number<N>& result) {
+  if (negative) {
+    negate(x, result);
+  } else {
+    result = x;
+  }
+}
+
+// The operands are copied first, so a result may overwrite one.
+template <int N>
+void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
+                  Number<N>& remainder) {
+  const bool aNegative = isNegative(a), bNegative = isNegative(b);
+  Number<N> aMagnitude, bMagnitude;
+  copyOrNegate(a, aNegative, aMagnitude);
+  copyOrNegate(b, bNegative, bMagnitude);
+  tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
+  if (aNegative != bNegative) negate(quotient, quotient);
+  if (aNegative) negate(remainder, remainder);
+  if (significantLimbs(bMagnitude) == 0) setSignedBound(quotient, aNegative);
+}
+
+}  // namespace
+}  // namespace qqmath::QQ_TIER
+
+using namespace qqmath::QQ_TIER;
+
+#define QQ_EXPORT_DIVISIONS(Type, kernel)                                            \
+  void Type##Divide(const Type* a, const Type* b, Type* quotient, Type* remainder) { \
+    Type scratch;                                                                    \
+    kernel(number(a), number(b), number(quotient ? quotient : &scratch),             \
+           number(remainder ? remainder : &scratch));                                \
+  }                                                                                  \
+  void Type##Mod(const Type* a, const Type* b, Type* result) {                       \
+    Type scratch;                                                                    \
+    kernel(number(a), number(b), number(&scratch), number(result));                  \
+  }
+
+QQ_EXPORT_DIVISIONS(qU256, tyrU64_divMxN)
+QQ_EXPORT_DIVISIONS(qS256, divideSigned)
+QQ_EXPORT_DIVISIONS(qU512, tyrU64_divMxN)
+QQ_EXPORT_DIVISIONS(qS512, divideSigned)
+QQ_EXPORT_DIVISIONS(qU1024, tyrU64_divMxN)
+QQ_EXPORT_DIVISIONS(qS1024, divideSigned)

@@ -1,0 +1,127 @@
+// Unsigned long division: Knuth's algorithm D with 64-bit digits and no division instruction. Both
+// operands are shifted until the divisor's top bit is set. The top three limbs of what is left,
+// divided by the divisor's top two, then give the next digit or, very rarely, one more.
+#pragma once
+
+#include <bit>
+
+#include "bignum/digit.h"
+
+namespace qqmath::QQ_TIER {
+
+template <int N>
+int significantLimbs(const Number<N>& x) {
+#pragma GCC unroll 16
+  for (int count = N; count > 0; --count) {
+    if (x[count - 1] != 0) return count;
+  }
+  return 0;
+}
+
+// Limb i of x << shift, for a shift below 64 and i up to N.
+template <int N>
+Limb shiftedLimb(const Number<N>& x, int i, int shift) {
+  return highAfterLeftShift({i < N ? x[i] : 0, i > 0 ? x[i - 1] : 0}, shift);
+}
+
+// n limbs shifted right by fewer than 64 bits.
+inline void tyrU64_shrN(int n, StoredLimb* result, int shift, const StoredLimb* x) {
+  for (int i = 0; i < n - 1; ++i) result[i] = lowAfterRightShift({x[i + 1], x[i]}, shift);
+  result[n - 1] = x[n - 1] >> shift;
+}
+
+// x -= digit * y over n limbs. Returns what is still to be taken from the limb above.
+inline Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
+  Limb carry = 0;
+  for (int i = 0; i < n; ++i) {
+    const DoubleLimb sum = fullProduct(y[i], digit) + ~x[i] + carry;  // x - p is ~(~x + p)
+    x[i] = ~sum.low;
+    carry = sum.high;
+  }
+  return carry;
+}
+
+// x += y over n limbs. Returns the carry.
+inline Limb addBack(Limb* x, const Limb* y, int n) {
+  Limb carry = 0;
+  for (int i = 0; i < n; ++i) {
+    const DoubleLimb sum = DoubleLimb{0, x[i]} + y[i] + carry;
+    x[i] = sum.low;
+    carry = sum.high;
+  }
+  return carry;
+}
+
+// Divides the m limbs of a by one limb, and returns the remainder.
+template <int N>
+Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
+  if (std::has_single_bit(b)) {
+    tyrU64_shrN(m, quotient.limb, std::countr_zero(b), a.limb);
+    return a[0] & (b - 1);
+  }
+  const int shift = std::countl_zero(b);
+  const OneLimbDivisor divisor(b << shift);
+  Limb rest = shiftedLimb(a, m, shift);
+  for (int i = m - 1; i >= 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  return rest >> shift;
+}
+
+// Divides the m limbs of a by the n limbs of b, for 2 <= n <= m.
+template <int N>
+void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<N>& quotient,
+                   Number<N>& remainder) {
+  const int shift = std::countl_zero(b[n - 1]);
+  Limb rest[N + 1], divisor[N];
+  for (int i = 0; i < n; ++i) divisor[i] = shiftedLimb(b, i, shift);
+  const DoubleLimb divisorTop = {divisor[n - 1], divisor[n - 2]};
+  const TwoLimbDivisor leading(divisorTop);
+#pragma GCC unroll 17
+  for (int i = 0; i <= N; ++i) rest[i] = shiftedLimb(a, i, shift);
+  if (rest[m] == 0 && rest[m - 1] < divisorTop.high) --m;  // the first digit would be zero
+
+  // The top two limbs of what is left stay in registers.
+  DoubleLimb top = {rest[m], rest[m - 1]};
+  for (int k = m - n; k >= 0; --k) {
+    Limb* const window = rest + k;
+    if (top == divisorTop) [[unlikely]] {
+      // The estimate would be B. The digit is then the largest there is, exactly.
+      quotient[k] = UINT64_MAX;
+      window[n - 1] = top.low;
+      subtractMultiple(window, divisor, n, UINT64_MAX);
+      top = {window[n - 1], window[n - 2]};
+      continue;
+    }
+    Limb digit = leading.divide(top, window[n - 2]);
+    const Limb borrow = subtractMultiple(window, divisor, n - 2, digit);
+    const bool isTooLarge = top.high == 0 && top.low < borrow;
+    top = top - DoubleLimb{0, borrow};
+    if (isTooLarge) [[unlikely]] {
+      --digit;
+      top = top + divisorTop + addBack(window, divisor, n - 2);
+    }
+    quotient[k] = digit;
+  }
+  rest[n - 1] = top.high;
+  rest[n - 2] = top.low;
+  tyrU64_shrN(n, remainder.limb, shift, rest);
+}
+
+// The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
+template <int N>
+[[gnu::noinline]] void tyrU64_divMxN(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
+                                     Number<N>& remainder) {
+  const int m = significantLimbs(a), n = significantLimbs(b);
+  fill(quotient, n == 0 ? UINT64_MAX : 0);
+  if (n == 0 || n > m) {
+    remainder = a;
+    return;
+  }
+  fill(remainder, 0);
+  if (n == 1) {
+    remainder[0] = divideByLimb(a, m, b[0], quotient);
+  } else {
+    divideByLimbs(a, m, b, n, quotient, remainder);
+  }
+}
+
+}  // namespace qqmath::QQ_TIER

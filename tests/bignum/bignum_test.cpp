@@ -1,0 +1,187 @@
+// Every big-integer operation against GMP, with its objects apart and in each allowed overlap.
+#include "qqmath.h"
+#include "tests/support/fenced.h"
+#include "tests/support/integers.h"
+
+namespace qqmath::test {
+namespace {
+
+constexpr int samples = 1500;
+
+template <class T>
+constexpr Format formatOf = {8 * sizeof(T), std::is_same_v<T, qS256> || std::is_same_v<T, qS512> ||
+                                                std::is_same_v<T, qS1024>};
+
+// An object that moves each time it is set: to just after an unmapped page, to just before one, and
+// to an odd address.
+template <class T>
+class Object {
+ public:
+  T* set(const Integer& value) {
+    const size_t offsets[] = {0, memory.all().size() - sizeof(T), 3};
+    place = &memory.all()[offsets[moves++ % 3]];
+    formatOf<T>.write(value, place);
+    return static_cast<T*>(place);
+  }
+
+  // For a result, which must not depend on what was there.
+  T* spoil() { return set((1_mpz << formatOf<T>.bits) / 7); }
+
+  testing::AssertionResult holds(const Integer& exact, const Integer& a, const Integer& b) const {
+    return isResult(formatOf<T>.read(place), exact, formatOf<T>, a, b);
+  }
+
+ private:
+  Fenced<char> memory{sizeof(T)};
+  void* place = nullptr;
+  unsigned moves = 0;
+};
+
+// Calls check(a, b) until it fails: on every pair of extreme values, then on drawn ones.
+template <class T>
+void forOperands(const char* name, auto check) {
+  SCOPED_TRACE(name);
+  constexpr Format format = formatOf<T>;
+  const Integer extremes[] = {0, 1, format.wrap(-1), format.lowest(), format.highest()};
+  for (const Integer& a : extremes) {
+    for (const Integer& b : extremes) check(a, b);
+  }
+  std::mt19937_64 random;
+  for (int i = 0; i < samples && !testing::Test::HasFatalFailure(); ++i) {
+    const Integer a = format.draw(random);
+    check(a, format.draw(random));
+  }
+}
+
+enum class InPlace { no, yes };
+
+template <class T, class Result>
+void check(const char* name, void operation(const T*, const T*, Result*), Model model,
+           InPlace inPlace) {
+  Object<T> first, second;
+  Object<Result> result;
+  forOperands<T>(name, [&](const Integer& a, const Integer& b) {
+    const Integer exact = model(a, b, formatOf<T>), exactOfTwins = model(a, a, formatOf<T>);
+    const T *const x = first.set(a), *const y = second.set(b);
+    operation(x, y, result.spoil());
+    ASSERT_TRUE(result.holds(exact, a, b));
+    operation(x, x, result.spoil());
+    ASSERT_TRUE(result.holds(exactOfTwins, a, a));
+    if constexpr (std::is_same_v<T, Result>) {
+      if (inPlace == InPlace::no) return;
+      T* shared = result.set(a);
+      operation(shared, y, shared);
+      ASSERT_TRUE(result.holds(exact, a, b));
+      shared = result.set(b);
+      operation(x, shared, shared);
+      ASSERT_TRUE(result.holds(exact, a, b));
+      shared = result.set(a);
+      operation(shared, shared, shared);
+      ASSERT_TRUE(result.holds(exactOfTwins, a, a));
+    }
+  });
+}
+
+template <class T>
+void checkNegation(const char* name, void negate(const T*, T*)) {
+  Object<T> operand, result;
+  forOperands<T>(name, [&](const Integer& a, const Integer& b) {
+    T* const x = operand.set(a);
+    negate(x, result.spoil());
+    ASSERT_TRUE(result.holds(-a, a, b));
+    negate(x, x);
+    ASSERT_TRUE(operand.holds(-a, a, b));
+  });
+}
+
+// Every amount up to the width and beyond, upward from 0 and downward from 2^32 - 1.
+template <class T>
+void checkShift(const char* name, void shift(const T*, uint32_t, T*), Model model) {
+  Object<T> operand, result;
+  uint32_t count = 0;
+  forOperands<T>(name, [&](const Integer& a, const Integer&) {
+    for (const uint32_t amount : {count, ~count}) {
+      const Integer exact = model(a, amount, formatOf<T>);
+      T* const x = operand.set(a);
+      shift(x, amount, result.spoil());
+      ASSERT_TRUE(result.holds(exact, a, amount));
+      shift(x, amount, x);
+      ASSERT_TRUE(operand.holds(exact, a, amount));
+    }
+    ++count;
+  });
+}
+
+template <class T>
+void checkDivision(const char* name, void divide(const T*, const T*, T*, T*)) {
+  constexpr Format format = formatOf<T>;
+  Object<T> first, second, quotient, remainder;
+  const auto checkPair = [&](const Integer& a, const Integer& b) {
+    const Integer q = model::quotient(a, b, format), r = model::remainder(a, b, format);
+    T *const x = first.set(a), *const y = second.set(b);
+    divide(x, y, quotient.spoil(), remainder.spoil());
+    ASSERT_TRUE(quotient.holds(q, a, b));
+    ASSERT_TRUE(remainder.holds(r, a, b));
+    if (format.isSigned) {
+      divide(x, y, quotient.spoil(), nullptr);
+      ASSERT_TRUE(quotient.holds(q, a, b));
+      divide(x, y, y, x);
+      ASSERT_TRUE(second.holds(q, a, b));
+      ASSERT_TRUE(first.holds(r, a, b));
+    } else {
+      divide(x, y, nullptr, remainder.spoil());
+      ASSERT_TRUE(remainder.holds(r, a, b));
+    }
+  };
+  forOperands<T>(name, [&](const Integer& a, const Integer& b) {
+    checkPair(a, b);
+    if (b == 0) return;
+    // A multiple of b needs a digit raised now and then. One less has its last digit estimated too
+    // high, and ends in digits of 2^64 - 1 where the multiple ends in zeros.
+    const Integer multiple = a / b * b;
+    checkPair(multiple, b);
+    checkPair(multiple - sgn(multiple), b);
+  });
+}
+
+#define FOR_WIDTHS(check, prefix, suffix, ...)                  \
+  check(NAMED(prefix##256##suffix) __VA_OPT__(, ) __VA_ARGS__); \
+  check(NAMED(prefix##512##suffix) __VA_OPT__(, ) __VA_ARGS__); \
+  check(NAMED(prefix##1024##suffix) __VA_OPT__(, ) __VA_ARGS__)
+
+#define FOR_TYPES(check, ...)         \
+  FOR_WIDTHS(check, qU, __VA_ARGS__); \
+  FOR_WIDTHS(check, qS, __VA_ARGS__)
+
+TEST(Bignum, AddsAndSubtracts) {
+  FOR_TYPES(check, Add, model::sum, InPlace::yes);
+  FOR_TYPES(check, Sub, model::difference, InPlace::yes);
+  FOR_TYPES(check, AddS, model::saturatedSum, InPlace::yes);
+  FOR_TYPES(check, SubS, model::saturatedDifference, InPlace::yes);
+  FOR_TYPES(checkNegation, Neg);
+}
+
+TEST(Bignum, Multiplies) {
+  FOR_TYPES(check, HalfMultiply, model::product, InPlace::no);
+  check(NAMED(qU256FullMultiply), model::product, InPlace::no);
+  check(NAMED(qS256FullMultiply), model::product, InPlace::no);
+  check(NAMED(qU512FullMultiply), model::product, InPlace::no);
+  check(NAMED(qS512FullMultiply), model::product, InPlace::no);
+}
+
+TEST(Bignum, Divides) {
+  FOR_TYPES(checkDivision, Divide);
+  FOR_WIDTHS(check, qU, Mod, model::remainder, InPlace::no);
+  FOR_WIDTHS(check, qS, Mod, model::remainder, InPlace::yes);
+}
+
+TEST(Bignum, ShiftsAndRotates) {
+  FOR_WIDTHS(checkShift, qLL, Shift, model::shiftLeft);
+  FOR_WIDTHS(checkShift, qLR, Shift, model::shiftRight);
+  FOR_WIDTHS(checkShift, qA, Shift, model::shiftRight);
+  FOR_WIDTHS(checkShift, qL, Rotate, model::rotateLeft);
+  FOR_WIDTHS(checkShift, qR, Rotate, model::rotateRight);
+}
+
+}  // namespace
+}  // namespace qqmath::test
