@@ -147,12 +147,13 @@ Vec<T, 2 * N> join(Vec<T, N> low, Vec<T, N> high) {
   } else if constexpr (Whole::bytes == 16) {
     return shuffle<Whole>(low, high, [](int lane) { return lane < N ? lane : lane + N; });
   } else {
-    // Given a shuffle, GCC 12 would first clear the upper part of both halves.
-    const auto a = low.template builtin<double>(), b = high.template builtin<double>();
+    // Given a shuffle, GCC 12 would first clear the upper part of both halves. Given doubles, it
+    // would use an instruction of AVX-512 VL.
+    const auto a = low.template builtin<float>(), b = high.template builtin<float>();
     if constexpr (Whole::bytes == 32) {
-      return Whole::fromBuiltin(_mm256_set_m128d(b, a));
+      return Whole::fromBuiltin(_mm256_set_m128(b, a));
     } else {
-      return Whole::fromBuiltin(_mm512_insertf64x4(_mm512_castpd256_pd512(a), b, 1));
+      return Whole::fromBuiltin(_mm512_insertf32x8(_mm512_castps256_ps512(a), b, 1));
     }
   }
 }
