@@ -113,6 +113,15 @@ inline Float16 negMulAddNearest(Float16 a, Float16 b, Float16 c) {
   return _mm512_fnmadd_round_ps(a.raw, b.raw, c.raw, toNearestQuietly);
 }
 
+constexpr int downQuietly = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+
+inline Double8 addDown(Double8 a, Double8 b) {
+  return _mm512_add_round_pd(a.raw, b.raw, downQuietly);
+}
+inline Float16 addDown(Float16 a, Float16 b) {
+  return _mm512_add_round_ps(a.raw, b.raw, downQuietly);
+}
+
 }  // namespace isa
 
 // floor(log2 |x|), exact for subnormals; -inf for a zero and +inf for an infinity.
@@ -146,5 +155,8 @@ QQ_LANEWISE(scaleNearest)
 QQ_LANEWISE(mulAddNearest)
 QQ_LANEWISE(mulSubNearest)
 QQ_LANEWISE(negMulAddNearest)
+
+// a + b, rounded toward -inf.
+QQ_LANEWISE(addDown)
 
 }  // namespace qqmath::QQ_TIER

@@ -1,10 +1,13 @@
-// The last stage of the double base-2 exponential, which the powers share.
+// What the tiers of the base-2 exponential share, with each other and with the powers.
 #pragma once
 
+#include "array/explog/scale.h"
 #include "array/explog/tables.h"
-#include "simd/simd.h"
 
 namespace qqmath::QQ_TIER {
+
+constexpr ExponentialRange<double> exp2Range{.ordinary = 1022, .lowest = -1075, .highest = 1024};
+constexpr ExponentialRange<float> exp2fRange{.ordinary = 126, .lowest = -150, .highest = 128};
 
 // (2^r - 1) / r for |r| < 1/128.
 constexpr double exp2Coefficients[] = {0x1.5e52272dfdaa6p-10, 0x1.3b2a8abda3e41p-7,
