@@ -90,6 +90,11 @@ V copySign(V magnitude, V sign) {
 auto isNan(Vector auto x) { return x != x; }
 auto hasSignBit(Vector auto x) { return signedBits(x) < 0; }
 
+template <Vector V>
+Mask<V> isPositiveNormal(V x) {
+  return (x >= std::numeric_limits<Element<V>>::min()) & (x < infinity);
+}
+
 // mask ? a : b in each lane. Two scalars give doubles or floats, as suits the mask.
 template <class Lane, int N, class A, class B>
 auto select(LaneMask<Lane, N> mask, A a, B b) {

@@ -194,7 +194,7 @@ void qqatanhf(float* y, const float* x, const int* n);
 void qqfmod(double* z, const double* a, const double* b, const int* n);
 void qqfmodf(float* z, const float* a, const float* b, const int* n);
 
-/** a - k b, where k is the integer nearest a / b, ties to even. */
+/** a - k b, where k is the integer nearest a / b, ties to even. A zero may be +0 for any a. */
 void qqremainder(double* z, const double* a, const double* b, const int* n);
 void qqremainderf(float* z, const float* a, const float* b, const int* n);
 

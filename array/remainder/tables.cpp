@@ -1,0 +1,31 @@
+// Written by tools/tables/remainder.cpp: change that, and run `make tables`.
+// clang-format off
+#include "array/remainder/tables.h"
+
+namespace qqmath {
+
+alignas(64) const double cbrtRootTable3[2][8] = {
+  {0x1p+0, 0x1p+0, 0x1p+0, 0x1.428a2f98d728bp+0, 0x1.428a2f98d728bp+0, 0x1.428a2f98d728bp+0, 0x1.965fea53d6e3dp+0, 0x1.965fea53d6e3dp+0},
+  {0x0p+0, 0x0p+0, 0x0p+0, -0x1.ddc22548ea41ep-56, -0x1.ddc22548ea41ep-56, -0x1.ddc22548ea41ep-56, -0x1.f53e999952f09p-54, -0x1.f53e999952f09p-54},
+};
+
+alignas(64) const float cbrtfRootTable3[2][8] = {
+  {0x1p+0f, 0x1p+0f, 0x1p+0f, 0x1.428a3p+0f, 0x1.428a3p+0f, 0x1.428a3p+0f, 0x1.965feap+0f, 0x1.965feap+0f},
+  {0x0p+0f, 0x0p+0f, 0x0p+0f, -0x1.9ca35ep-26f, -0x1.9ca35ep-26f, -0x1.9ca35ep-26f, 0x1.4f5b9p-26f, 0x1.4f5b9p-26f},
+};
+
+alignas(64) const double cbrtReductionTable9[16] = {
+  0x1.428a2f98d728bp+0, 0x1.361f35ca116ffp+0, 0x1.2b6b5edf6b54ap+0, 0x1.220e6dd67518p+0,
+  0x1.19c3b38e975a8p+0, 0x1.12589c21fb842p+0, 0x1.0ba6ee5f9aad4p+0, 0x1.059123d3a9848p+0, 0x1p+0,
+  0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0,
+};
+
+alignas(64) const float cbrtfReductionTable17[32] = {
+  0x1.428a3p+0f, 0x1.3c1656p+0f, 0x1.361f36p+0f, 0x1.309534p+0f, 0x1.2b6b5ep+0f, 0x1.2696d8p+0f,
+  0x1.220e6ep+0f, 0x1.1dca4cp+0f, 0x1.19c3b4p+0f, 0x1.15f4d4p+0f, 0x1.12589cp+0f, 0x1.0eea9cp+0f,
+  0x1.0ba6eep+0f, 0x1.088a2p+0f, 0x1.059124p+0f, 0x1.02b93ep+0f, 0x1p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f,
+  0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f, 0x0p+0f,
+  0x0p+0f,
+};
+
+}  // namespace qqmath
