@@ -4,6 +4,9 @@
 
 #include "qqmath/array.h"
 #include "qqmath/bignum.h"
+#include "qqmath/blas.h"
+#include "qqmath/linalg.h"
+#include "qqmath/matrix.h"
 #include "qqmath/register_float.h"
 #include "qqmath/register_integer.h"
 #include "qqmath/vectors.h"
