@@ -2,15 +2,11 @@
 
 BUILD_PACKAGES = g++ gfortran cmake ninja-build
 TEST_PACKAGES = $(BUILD_PACKAGES) pkg-config libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev \
-  qemu-user clang clang-format
+  qemu-user clang clang-format clang-tidy python3
 SOURCES = $(shell find . -path ./build -prune -o -name '*.[ch]' -print -o -name '*.cpp' -print)
 
-# `make bench TIERS=avx2 FILTER=qqexp` times less.
-TIERS = avx512 avx2 avx baseline
-FILTER = .
-
 MAKEFLAGS += --no-print-directory
-.PHONY: example test bench tables format check-format test-packages clean
+.PHONY: example test accuracy bench tidy tables format check-format test-packages clean
 
 example:
 	@tools/need-packages $(BUILD_PACKAGES)
@@ -29,10 +25,19 @@ build-%: test-packages
 	cmake --preset $*
 	cmake --build build/$*
 
+# These two rewrite the measured half of their page under docs/.
+accuracy: build-dev
+	tools/rewrite-page docs/accuracy.md build/dev/tools/qqmath_accuracy
+
 bench: build-dev
-	for tier in $(TIERS); do \
-	  tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_filter='$(FILTER)' || exit; \
+	for tier in avx512 avx2 avx baseline; do \
+	  tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_out=build/$$tier.json || exit; \
 	done
+	tools/rewrite-page docs/performance.md bench/report.py docs/speed.svg build/*.json
+
+tidy: test-packages
+	cmake --preset clang
+	run-clang-tidy -quiet -p build/clang '^(?!.*/(tests|bench|tools)/)'
 
 tables: test-packages
 	cmake --preset dev

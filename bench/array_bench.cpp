@@ -48,12 +48,13 @@ template <class T>
 void timeRow(benchmark::State& state, const Row<T>& row, int n) {
   const Arrays<T> arrays(row, n);
   T *const a = arrays.a, *const b = arrays.b, *const y = arrays.first, *const z = arrays.second;
-  const test::Export function(row);
   const auto scalar = row.scalarPeer.loop;
   const Peers<T> peers = activePeers<T>();
 
-  std::vector<Runner> runners = {{"qqmath", [=] { function(y, z, a, b, n); }},
-                                 {"scalar", [=] { scalar(y, z, a, b, n); }}};
+  std::vector<Runner> runners;
+  test::Export(row).withArguments(y, z, a, b, &n,
+                                  [&](auto call) { runners.emplace_back("qqmath", call); });
+  runners.emplace_back("scalar", [=] { scalar(y, z, a, b, n); });
   if (void* const vector = findInLibmvec(row)) {
     // The powers take the exponent first. Elements left over go to the scalar function, as they do
     // in a loop that the compiler has vectorised.

@@ -20,16 +20,21 @@ class Export {
 
   // Arrays that the form does not have are ignored.
   void operator()(T* first, T* second, const T* a, const T* b, int n) const {
-    const int* const count = &n;
-    if (form == Form::unary || form == Form::interleaved) return call(first, a, count);
-    if (form == Form::twoOutputs) return call(first, second, a, count);
-    call(first, a, b, count);
+    withArguments(first, second, a, b, &n, [](auto call) { call(); });
+  }
+
+  // Hands `use` the bare call, with nothing left to decide, which is what a benchmark should time.
+  void withArguments(T* first, T* second, const T* a, const T* b, const int* n, auto use) const {
+    if (form == Form::unary || form == Form::interleaved) return use(bound(first, a, n));
+    if (form == Form::twoOutputs) return use(bound(first, second, a, n));
+    use(bound(first, a, b, n));
   }
 
  private:
   template <class... Pointer>
-  void call(Pointer... pointers) const {
-    reinterpret_cast<void (*)(Pointer...)>(address)(pointers...);
+  auto bound(Pointer... pointers) const {
+    return
+        [=, function = reinterpret_cast<void (*)(Pointer...)>(address)] { function(pointers...); };
   }
 
   Form form;
@@ -67,6 +72,13 @@ Arguments anyBits(Random& random) {
   return {next(), next()};
 }
 
+template <class T>
+std::vector<Domain> allDomains(const Row<T>& row) {
+  std::vector<Domain> domains = row.domains;
+  domains.insert(domains.end(), {row.everyday, anyBits<T>});
+  return domains;
+}
+
 // The first and second result of each element.
 template <class T>
 std::vector<std::array<T, 2>> evaluate(const Row<T>& row, const Export<T>& function,
@@ -87,6 +99,13 @@ std::string describeCall(const Row<T>& row, T a, T b) {
   return row.exportName() + " of " + describe(a) + (row.takesTwo() ? ", " + describe(b) : "");
 }
 
+template <class T>
+std::vector<std::array<Wide<T>, 2>> exactResults(const Row<T>& row, const Batch<T>& batch) {
+  std::vector<std::array<Wide<T>, 2>> exact(batch.size());
+  for (int i = 0; i < batch.size(); ++i) exact[i] = row.reference.wide(batch.a[i], batch.b[i]);
+  return exact;
+}
+
 // The largest error seen so far.
 template <class T>
 struct WorstError {
@@ -94,18 +113,29 @@ struct WorstError {
   T a = 0, b = 0, result = 0;
 
   void measure(const Row<T>& row, const Batch<T>& batch) {
-    const bool flushes = row.subnormalsAsZero & activeTier();
-    const auto asTaken = [flushes](T x) {
-      return flushes && std::fabs(x) < smallestNormal<T> ? std::copysign(T(0), x) : x;
-    };
-    const auto results = evaluate(row, Export(row), batch);
+    measure(row, activeTier(), batch, evaluate(row, Export(row), batch), exactResults(row, batch));
+  }
+
+  void measure(const Row<T>& row, Tiers tier, const Batch<T>& batch, const auto& results,
+               const auto& exact) {
+    const bool flushes = row.subnormalsAsZero & tier;
     for (int i = 0; i < batch.size(); ++i) {
-      const auto exact = row.reference.wide(asTaken(batch.a[i]), asTaken(batch.b[i]));
+      const T x = batch.a[i], y = batch.b[i];
+      const bool flushed = flushes && std::fabs(x) < smallestNormal<T>;
+      const auto wanted = flushed ? row.reference.wide(std::copysign(T(0), x), y) : exact[i];
       for (int k = 0; k < row.results(); ++k) {
-        const double error = ulpError(results[i][k], exact[k]);
-        if (error > ulp) *this = {error, batch.a[i], batch.b[i], results[i][k]};
+        if (isPlainlyNoWorse(results[i][k], wanted[k])) continue;
+        const double error = ulpError(results[i][k], wanted[k]);
+        if (error > ulp) *this = {error, x, y, results[i][k]};
       }
     }
+  }
+
+ private:
+  // A cheap bound on the error, which settles nearly every case.
+  bool isPlainlyNoWorse(T value, Wide<T> exact) const {
+    const Wide<T> size = std::clamp<Wide<T>>(std::fabs(exact), smallestNormal<T>, largest<T>);
+    return std::fabs(value - exact) <= ulp * size * (std::numeric_limits<T>::epsilon() / 2);
   }
 };
 

@@ -26,9 +26,7 @@ void errorIsWithinLimit(const Row<T>& row) {
   constexpr int batches = 100, batchSize = 500;
   WorstError<T> worst;
   Random random;
-  std::vector<Domain> domains = row.domains;
-  domains.insert(domains.end(), {row.everyday, anyBits<T>});
-  for (const Domain& domain : domains) {
+  for (const Domain& domain : allDomains(row)) {
     for (int i = 0; i < batches; ++i) worst.measure(row, draw(row, domain, random, batchSize));
   }
   for (const T a : awkwardValues<T>()) {

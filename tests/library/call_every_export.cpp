@@ -12,10 +12,8 @@ template <class T>
 void callArrayFunctions() {
   Random random;
   for (const Row<T>& row : catalogue<T>()) {
-    std::vector<Domain> domains = row.domains;
-    domains.insert(domains.end(), {row.everyday, anyBits<T>});
     for (const std::string& name : row.exportNames()) {
-      for (const Domain& domain : domains) {
+      for (const Domain& domain : allDomains(row)) {
         for (const int n : {1, 3, 7, 13, 99}) {
           evaluate(row, Export(row, name), draw(row, domain, random, n));
         }
