@@ -48,6 +48,18 @@ inline Double4 toDouble(Vec<float, 4> x) { return _mm256_cvtps_pd(x.raw); }
 inline Float8 toFloat(Vec<int32_t, 8> x) { return _mm256_cvtepi32_ps(x.raw); }
 inline Vec<float, 4> toFloat(Double4 x) { return _mm256_cvtpd_ps(x.raw); }
 
+#ifndef __AVX2__
+// AVX permutes only within 128 bits, so each half of the table goes by itself.
+inline Float8 permute(const float (&table)[8], Bits<Float8> index) {
+  const auto fromHalf = [index](const float* half) -> Float8 {
+    const __m128 entries = _mm_loadu_ps(half);
+    return _mm256_permutevar_ps(_mm256_set_m128(entries, entries), index.raw);
+  };
+  return select(Float8(_mm256_cvtepi32_ps((index & 4).raw)) > 0, fromHalf(table + 4),
+                fromHalf(table));
+}
+#endif
+
 // The mask of a register's first bytes is a window on a run of ones followed by zeros.
 inline __m256i firstBytes(size_t count) {
   alignas(64) static constexpr int32_t ramp[16] = {-1, -1, -1, -1, -1, -1, -1, -1};

@@ -1,6 +1,6 @@
 // Table lookups. The caller keeps every index inside the table, in NaN and padding lanes too.
 //
-// From AVX2 on, a table of a register or two is permuted, which reads only the low bits of an
+// From AVX on, a table of a register or two is permuted, which reads only the low bits of an
 // index. Others are read with one load for each lane, which beats
 // the gather instructions on AMD processors and on Intel ones with current microcode.
 #pragma once
@@ -69,7 +69,7 @@ Like<T, Index> lookup(const T (&table)[size], Index index) {
   using V = Like<T, Index>;
   if constexpr (V::split) {
     return join(lookup(table, lowHalf(index)), lookup(table, highHalf(index)));
-#ifdef __AVX2__
+#ifdef __AVX__
   } else if constexpr (requires { isa::permute(table, bits(index)); }) {
     return isa::permute(table, bits(index));
 #endif

@@ -92,7 +92,14 @@ auto hasSignBit(Vector auto x) { return signedBits(x) < 0; }
 
 template <Vector V>
 Mask<V> isPositiveNormal(V x) {
-  return (x >= std::numeric_limits<Element<V>>::min()) & (x < infinity);
+  const V smallest = std::numeric_limits<Element<V>>::min();
+  if constexpr (integerRegisterBytes < registerBytes) {
+    return (x >= smallest) & (x < infinity);
+  } else {
+    // One binade up, infinities and NaNs turn negative, and nothing negative gets as far as two.
+    const auto binade = signedBits(smallest);
+    return signedBits(x) + binade > (binade << 1) - 1;
+  }
 }
 
 // mask ? a : b in each lane. Two scalars give doubles or floats, as suits the mask.

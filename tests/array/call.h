@@ -118,10 +118,11 @@ struct WorstError {
 
   void measure(const Row<T>& row, Tiers tier, const Batch<T>& batch, const auto& results,
                const auto& exact) {
-    const bool flushes = row.subnormalsAsZero & tier;
+    const bool flushes = row.subnormalsAsZero & tier, keepsNegatives = row.onlyIfPositive & tier;
     for (int i = 0; i < batch.size(); ++i) {
       const T x = batch.a[i], y = batch.b[i];
-      const bool flushed = flushes && std::fabs(x) < smallestNormal<T>;
+      const bool flushed =
+          flushes && std::fabs(x) < smallestNormal<T> && !(keepsNegatives && x < 0);
       const auto wanted = flushed ? row.reference.wide(std::copysign(T(0), x), y) : exact[i];
       for (int k = 0; k < row.results(); ++k) {
         if (isPlainlyNoWorse(results[i][k], wanted[k])) continue;

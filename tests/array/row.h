@@ -83,6 +83,7 @@ struct Row {
   Domain everyday;              // what the benchmark times
   std::vector<Domain> domains;  // where else errors are sought, besides among all bit patterns
   Tiers subnormalsAsZero = 0;   // the tiers that take a subnormal argument as a zero
+  Tiers onlyIfPositive = 0;     // those of them that do so only for a positive one
   Tiers neighboursMatter = 0;   // those in which a rare argument changes others' last bits
   std::vector<Case<T>> cases;
 
