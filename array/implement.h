@@ -30,6 +30,12 @@
     walk<Walk{__VA_ARGS__}>(*n, OneInput<Real<name>>{y, x}, QQ_KERNEL(kernel)); \
   }
 
+#define QQ_UNARY_IN_STAGES(name, first, second, ...)                         \
+  QQ_IMPLEMENTATION(name) QQ_UNARY_PARAMETERS(name) {                        \
+    walk<Walk{__VA_ARGS__}>(*n, OneInput<Real<name>>{y, x},                  \
+                            TwoStages{QQ_KERNEL(first), QQ_KERNEL(second)}); \
+  }
+
 #define QQ_BINARY(name, kernel, ...)                                                \
   QQ_IMPLEMENTATION(name) QQ_BINARY_PARAMETERS(name) {                              \
     walk<Walk{__VA_ARGS__}>(*n, TwoInputs<Real<name>>{z, a, b}, QQ_KERNEL(kernel)); \

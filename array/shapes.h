@@ -50,6 +50,23 @@ constexpr Shape usualShape(InterleavedOutput<T>) {
   return Shape::loopFirst;
 }
 
+// A kernel of one input x in two stages: second(x, first(x)). The first runs a block ahead, which
+// gives the processor two short chains of instructions to overlap in place of one long one.
+template <class First, class Second>
+struct TwoStages {
+  First first;
+  Second second;
+
+  auto operator()(auto x) const { return second(x, first(x)); }
+};
+template <class First, class Second>
+TwoStages(First, Second) -> TwoStages<First, Second>;
+
+template <class Kernel>
+concept InTwoStages = requires(Kernel kernel) {
+  kernel.second;
+};
+
 template <Walk options, class Form, class Kernel>
 class Walker {
   using T = std::remove_pointer_t<decltype(Form::output)>;
@@ -87,6 +104,24 @@ class Walker {
   int64_t wholeBlocks(int64_t start, int64_t n) const {
     for (; start <= n - Block::lanes; start += Block::lanes) compute(WholeBlock<Block>{start});
     return start;
+  }
+  int64_t wholeBlocks(int64_t start, int64_t n) const requires InTwoStages<Kernel> {
+    if (start > n - Block::lanes) return start;
+    const auto begin = [this](int64_t at) {
+      return kernel.first(form.read(WholeBlock<Block>{at}));
+    };
+    const auto finish = [this](int64_t at, auto begun) {
+      const WholeBlock<Block> block{at};
+      block.write(form.output, kernel.second(form.read(block), begun));
+    };
+    auto begun = begin(start);
+    for (; start <= n - 2 * Block::lanes; start += Block::lanes) {
+      const auto next = begin(start + Block::lanes);
+      finish(start, begun);
+      begun = next;
+    }
+    finish(start, begun);
+    return start + Block::lanes;
   }
 
   // Fewer elements than V has lanes, in no more registers than it takes.
