@@ -112,6 +112,9 @@ void qqpowsf(float* z, const float* y, const float* x, const int* n);
  *
  * With AVX2 or AVX-512, a float beyond 10^6 (100 for the tangent) or a NaN can change the last bits
  * of its neighbours' results, within the same error limits. The functions of pi x are not affected.
+ *
+ * From AVX on, cos 0 can be one step below 1. The sine or cosine of pi x can be one step either
+ * side of 1 at its peaks. A result of zero may be +0 where the C library gives -0.
  */
 
 /** The sine. */
@@ -126,7 +129,7 @@ void qqcosf(float* y, const float* x, const int* n);
 void qqtan(double* y, const double* x, const int* n);
 void qqtanf(float* y, const float* x, const int* n);
 
-/** s[i] = sin x[i] and c[i] = cos x[i]. */
+/** s[i] = sin x[i] and c[i] = cos x[i]. Either may be x, but they must not overlap each other. */
 void qqsincos(double* s, double* c, const double* x, const int* n);
 void qqsincosf(float* s, float* c, const float* x, const int* n);
 
