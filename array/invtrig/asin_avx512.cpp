@@ -12,8 +12,6 @@ V sqrtByRsqrt14(V z) {
   return keep(z != 0, z * rsqrtCorrectionKernel(z).corrected);
 }
 
-auto halfGap(Vector auto x) { return mulAdd(abs(x), -0.5, 0.5); }
-
 // `root` is t in the lanes beyond 5/8.
 template <Vector V>
 V asinRationalKernel8(V x, V root) {
@@ -30,10 +28,12 @@ V asinRationalKernel8(V x, V root) {
 auto asinKernel(Vector auto x) { return asinRationalKernel8(x, sqrtByRsqrt14(halfGap(x))); }
 
 // Only an unreduced x can lie beyond 5/8, so the two square roots need not wait for each other.
+// The slow one starts first.
 template <Vector V>
 V acosKernel(V x) {
+  const V halfChord = computedHere(sqrt(halfGap(x)));
   const V root = sqrtByRsqrt14(halfGap(x));
-  return acosFromAsin(x, chordOf(x), [root](V u) { return asinRationalKernel8(u, root); });
+  return acosFromAsin(x, halfChord, [root](V u) { return asinRationalKernel8(u, root); });
 }
 
 }  // namespace

@@ -50,28 +50,34 @@ constexpr LaneTable asinDenominatorLaneTable(asinDenominator, largeDenominator);
 
 constexpr uint64_t outOfDomainNan = 0x7ff8000000000021;
 
-// `large` marks the lanes beyond 5/8, the only ones whose chord matters.
-template <Vector V>
-V asinRationalKernelPair(V x, Mask<V> large, V chord) {
-  const V a = abs(x);
-  const V t = select(large, 1 - a, a * a);
+// `large` marks the lanes beyond 5/8, the only ones whose chord matters. They all have this sign.
+template <int sign, Vector V>
+V asinRationalKernelPair(V x, Mask<V> large, V halfChord) {
+  const V t = computedHere(select(large, 1 - sign * x, x * x));
   const V excess =
       t * (asinNumeratorLaneTable.evaluate(t, large) / asinDenominatorLaneTable.evaluate(t, large));
-  const V angle =
-      select(large, ((quarterPi - chord) - mulSub(excess, chord, halfPiLow)) + quarterPi,
-             mulAdd(excess, a, a));
-  return select(a > 1, pattern<V>(outOfDomainNan), angle | signOf(x));
+  const V chord = 2 * sign * halfChord, eighthTurn = sign * quarterPi;
+  const V steep = ((eighthTurn - chord) - mulSub(excess, chord, sign * halfPiLow)) + eighthTurn;
+  return select(large, steep, mulAdd(excess, x, x));
 }
 
-auto asinKernel(Vector auto x) { return asinRationalKernelPair(x, abs(x) > asinSplit, chordOf(x)); }
+template <Vector V>
+V asinKernel(V x) {
+  const V a = abs(x);
+  const V angle = asinRationalKernelPair<1>(a, a > asinSplit, sqrt(halfGap(x))) | signOf(x);
+  return computedHere(select(a > 1, pattern<V>(outOfDomainNan), angle));
+}
 
 // Only an unreduced x can lie beyond 5/8, so one square root serves both uses, and the choice of
-// coefficients need not wait for it.
+// coefficients need not wait for it. Above 1 the root's default NaN passes to the result.
 template <Vector V>
 V acosKernel(V x) {
-  const V chord = chordOf(x);
-  return acosFromAsin(x, chord,
-                      [=](V u) { return asinRationalKernelPair(u, x < -asinSplit, chord); });
+  const V halfChord = computedHere(sqrt(halfGap(x)));
+  const V marked = select(x < -1, pattern<V>(outOfDomainNan), x);
+  const auto asin = [=](V u) {
+    return asinRationalKernelPair<-1>(u, marked < -asinSplit, halfChord);
+  };
+  return computedHere(acosFromAsin(marked, halfChord, asin));
 }
 
 }  // namespace

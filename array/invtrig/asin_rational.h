@@ -19,14 +19,26 @@ constexpr double asinDenominator[] = {1,
                                       0x1.1705684ffbf9dp+7,
                                       -0x1.898220a3607acp+5};
 
-// sqrt(2 (1 - |x|)), which near 1 is the leading term of pi/2 - asin |x|.
-auto chordOf(Vector auto x) { return sqrt(2 - 2 * abs(x)); }
+// Has all the registers of x computed by this point, so that their long chains overlap. GCC would
+// otherwise take them one by one, and in a part block put each behind the branch of its store.
+template <Vector V>
+V computedHere(V x) {
+  const auto hold = [](auto r) {
+    asm volatile("" : "+v"(r.raw));
+    return r;
+  };
+  return perRegister(hold, x);
+}
+
+// (1 - |x|) / 2. Its root is half the chord of the arc pi/2 - asin |x|, and near 1 the chord is
+// that arc's leading term.
+auto halfGap(Vector auto x) { return mulAdd(abs(x), -0.5, 0.5); }
 
 // pi/2 - asin x would cancel above a half, so there it is twice the arc sine of half the chord.
 template <Vector V>
-V acosFromAsin(V x, V chord, auto asin) {
+V acosFromAsin(V x, V halfChord, auto asin) {
   const auto nearOne = x > 0.5;
-  const V angle = asin(select(nearOne, 0.5 * chord, x));
+  const V angle = asin(select(nearOne, halfChord, x));
   return select(nearOne, angle + angle, ((quarterPi - angle) + halfPiLow) + quarterPi);
 }
 

@@ -70,6 +70,8 @@ Row<T> acosRow() {
                              {{signallingNan<T>}, {positiveNan<T>}, avx | avx2}},
                             {{{2}, {defaultNan<double>}, avx512},
                              {{-2}, {f64(0x7ff8000000000021)}, baseline},
+                             {{-inf}, {f64(0x7ff8000000000021)}, baseline},
+                             {{otherNan<double>}, {otherNan<double>}, baseline | avx512},
                              {{signallingNan<double>}, {quietedNan<double>}, avx512},
                              {{-0.992}, {0x1.81ec144b2b87dp+1}, baseline | avx | avx2},
                              {{-0.992}, {0x1.81ec144b2b87ep+1}, avx512},
