@@ -7,7 +7,7 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
-// Only the baseline tier keeps the sign of a NaN.
+// The baseline tier keeps the sign of a NaN, and the AVX and AVX2 tiers clear it.
 template <Vector V>
 V logbKernel(V x) {
   const V magnitude = abs(x);

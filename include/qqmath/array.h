@@ -78,7 +78,8 @@ void qqexp2f(float* y, const float* x, const int* n);
 void qqexpm1(double* y, const double* x, const int* n);
 void qqexpm1f(float* y, const float* x, const int* n);
 
-/** The natural logarithm. */
+/** The natural logarithm. A positive subnormal x counts as zero, and so gives -infinity, in qqlog
+ * with SSE4.2 or AVX, and in qqlogf with SSE4.2. */
 void qqlog(double* y, const double* x, const int* n);
 void qqlogf(float* y, const float* x, const int* n);
 
@@ -86,11 +87,11 @@ void qqlogf(float* y, const float* x, const int* n);
 void qqlog2(double* y, const double* x, const int* n);
 void qqlog2f(float* y, const float* x, const int* n);
 
-/** The base-10 logarithm. */
+/** The base-10 logarithm. It takes a subnormal x as zero where the natural logarithm does. */
 void qqlog10(double* y, const double* x, const int* n);
 void qqlog10f(float* y, const float* x, const int* n);
 
-/** log(1 + x), accurate near zero. */
+/** log(1 + x), accurate near zero. For -0 it may give +0. */
 void qqlog1p(double* y, const double* x, const int* n);
 void qqlog1pf(float* y, const float* x, const int* n);
 
