@@ -74,7 +74,7 @@ void qqexpf(float* y, const float* x, const int* n);
 void qqexp2(double* y, const double* x, const int* n);
 void qqexp2f(float* y, const float* x, const int* n);
 
-/** e^x - 1, accurate near zero. */
+/** e^x - 1, accurate near zero. For -0 it gives +0. */
 void qqexpm1(double* y, const double* x, const int* n);
 void qqexpm1f(float* y, const float* x, const int* n);
 
@@ -99,13 +99,17 @@ void qqlog1pf(float* y, const float* x, const int* n);
 void qqlogb(double* y, const double* x, const int* n);
 void qqlogbf(float* y, const float* x, const int* n);
 
-/* ---- Powers: the exponent comes before the base ---- */
+/* ---- Powers: the exponent comes before the base ----
+ *
+ * The special values are those of C's pow. A power that the type could hold exactly, even x to the
+ * power 1, can still be off in its last bits.
+ */
 
 /** z[i] = x[i] to the power y[i]. */
 void qqpow(double* z, const double* y, const double* x, const int* n);
 void qqpowf(float* z, const float* y, const float* x, const int* n);
 
-/** z[i] = x[i] to the one power *y. */
+/** z[i] = x[i] to the one power *y. That is read once, so y may point into z. */
 void qqpows(double* z, const double* y, const double* x, const int* n);
 void qqpowsf(float* z, const float* y, const float* x, const int* n);
 
