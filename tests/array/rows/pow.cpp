@@ -62,6 +62,10 @@ std::vector<Case<T>> ownCases(Tiers withoutFma) {
        {{1.5, 33}, {0x1.7b242166de778p+7}, avx512},
        {{20.5, 5}, {0x1.83e55dbab0439p+47}, withoutFma},
        {{20.5, 5}, {0x1.83e55dbab043ap+47}, avx2 | avx512},
+       {{10, 1 + 0x1p-9}, {0x1.050b4f0d27e34p+0}, avx2},  // halfway between two rows of the table
+       {{10, 1 + 0x1p-9}, {0x1.050b4f0d27e35p+0}, withoutFma | avx512},
+       {{1, 845}, {845}, withoutFma | avx512},
+       {{1, 845}, {0x1.a67ffffffffffp+9}, avx2},
        // Correctly rounded: log2 x just above -1/2, and y * log2 x just below overflow.
        {{2000, 0.7078}, {6.623943249630875e-301}, withoutFma | avx512},
        {{0x1.2be3b5716ac77p+16, 0x1.0260b6c90d9d6p+0}, {0x1.fffffffffcf5dp+1023}, avx512},
