@@ -56,7 +56,7 @@ void qqrecf(float* y, const float* x, const int* n);
 void qqsqrt(double* y, const double* x, const int* n);
 void qqsqrtf(float* y, const float* x, const int* n);
 
-/** 1 / sqrt(x). */
+/** 1 / sqrt(x). With AVX and AVX2, qqrsqrtf takes a subnormal number as a zero of its sign. */
 void qqrsqrt(double* y, const double* x, const int* n);
 void qqrsqrtf(float* y, const float* x, const int* n);
 

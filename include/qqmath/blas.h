@@ -4,8 +4,8 @@
  *
  * A bad parameter prints one line on standard output and ends the process with status 1. Bad are a
  * negative count, an unknown order or transposition, a leading dimension below 1 or below the
- * length of a stored row or column, and a zero stride; but sswap, saxpy and srot accept that for n
- * < 2.
+ * length of a stored row or column, and a zero stride; but sswap, saxpy and srot accept that for a
+ * count below 2.
  *
  * A negative stride walks a vector from its highest address down to the pointer given. Vectors that
  * overlap give the result of a plain loop over their elements. The output of sgemv or sgemm may not

@@ -65,7 +65,7 @@ void qrx_sdot(void);
 
 /* ---- Batches of n vectors of m floats. Vector i starts at qFloat i * m / 4. ---- */
 
-/** Adds float i of a, times vector i of x, to vector i of y. */
+/** Adds float i of a, times vector i of x, to vector i of y. x and y may not overlap. */
 void qSnaxpy(int n, int m, const qFloat* a, const qFloat* x, qFloat* y);
 
 /** With d the dot product of vectors i of x and y, modes 1 to 4 set s[i] to d, -d, s[i] + d and
