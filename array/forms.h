@@ -66,7 +66,8 @@ struct TwoOutputs {
   }
 };
 
-// The same, with the two results of each element side by side in one array.
+// The same, with the two results of each element side by side in one array. The second comes first,
+// so that a kernel of sine and cosine also serves cos x + i sin x.
 template <class T>
 struct InterleavedOutput {
   T* output;
@@ -75,7 +76,7 @@ struct InterleavedOutput {
   auto read(auto block) const { return block.read(x); }
   void finish(auto block, auto kernel, auto operand) const {
     const auto [first, second] = kernel(operand);
-    block.doubled().write(output, interleave(first, second));
+    block.doubled().write(output, interleave(second, first));
   }
 };
 

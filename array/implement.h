@@ -8,22 +8,12 @@
 #include "array/signature.h"
 #include "dispatch/resolver.h"
 
-// Inlines the shape and the whole kernel. Instrumented builds would only take long over it.
-#ifdef __SANITIZE_ADDRESS__
-#define QQ_FLATTEN
-#else
-#define QQ_FLATTEN [[gnu::flatten]]
-#endif
-
 // Begins the definition of an implementation, which must have the type of its export.
 #define QQ_IMPLEMENTATION(name) QQ_IMPLEMENTATION_NAMED(name, QQ_IN_TIER(name))
 #define QQ_GENERIC_IMPLEMENTATION(name) QQ_IMPLEMENTATION_NAMED(name, name##_generic)
 #define QQ_IMPLEMENTATION_NAMED(name, implementation) \
   extern "C" decltype(::name) implementation;         \
   extern "C" QQ_FLATTEN void implementation
-
-// A function template or a set of overloads, as an object that can be passed on.
-#define QQ_KERNEL(kernel) [](auto... operands) { return kernel(operands...); }
 
 #define QQ_UNARY(name, kernel, ...)                                             \
   QQ_IMPLEMENTATION(name) QQ_UNARY_PARAMETERS(name) {                           \

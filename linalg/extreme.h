@@ -9,7 +9,7 @@ namespace qqmath::QQ_TIER {
 constexpr auto magnitude = [](Vector auto x) { return abs(x); };
 
 // NaNs are skipped. With nothing else, it is -infinity.
-[[gnu::flatten]] float largestKey(Index n, const float* x, auto key) {
+QQ_FLATTEN float largestKey(Index n, const float* x, auto key) {
   Vec<float, 16> wide = -infinity;
   Index i = 0;
   for (; i + wide.lanes <= n; i += wide.lanes) wide = max(key(load<decltype(wide)>(x + i)), wide);
@@ -21,7 +21,7 @@ constexpr auto magnitude = [](Vector auto x) { return abs(x); };
 }
 
 // -1 if there is none.
-[[gnu::flatten]] Index firstWithKey(float wanted, Index n, const float* x, auto key) {
+QQ_FLATTEN Index firstWithKey(float wanted, Index n, const float* x, auto key) {
   Index i = 0;
   while (i + 16 <= n && !any(key(load<Vec<float, 16>>(x + i)) == wanted)) i += 16;
   for (; i + 4 <= n; i += 4) {

@@ -111,9 +111,9 @@ const float* elements(const qFloat* x) { return floats(x); }
 
 }  // namespace
 
-#define QQ_PRODUCT(name, T, ...)                                           \
-  [[gnu::flatten]] void name(const T* first, const T* second, T* result) { \
-    __VA_ARGS__(elements(first), elements(second), elements(result));      \
+#define QQ_PRODUCT(name, T, ...)                                      \
+  QQ_FLATTEN void name(const T* first, const T* second, T* result) {  \
+    __VA_ARGS__(elements(first), elements(second), elements(result)); \
   }
 
 QQ_PRODUCT(sMultVecMat_4x4, float, productInOrder<4, 1>)

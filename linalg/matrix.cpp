@@ -38,7 +38,7 @@ void storeBlock(qFloat* matrix, Index width, Index i, Index j, const Block& bloc
 }
 
 // Sets every block (i, j) of a matrix to blockAt(i, j).
-[[gnu::flatten]] void fill(qFloat* matrix, int height, int width, auto blockAt) {
+QQ_FLATTEN void fill(qFloat* matrix, int height, int width, auto blockAt) {
   for (Index i = 0; i < height / 4; ++i) {
     for (Index j = 0; j < width / 4; ++j) storeBlock(matrix, width, i, j, blockAt(i, j));
   }
@@ -132,7 +132,7 @@ void qSgemm(int l, int m, int n, float alpha, const qFloat* a, int formA, const 
   });
 }
 
-[[gnu::flatten]] void qSgetmi(int n, qFloat* a) {
+QQ_FLATTEN void qSgetmi(int n, qFloat* a) {
   const Transposed transpose = {{a, n}};
   for (Index i = 0; i < n / 4; ++i) {
     for (Index j = i; j < n / 4; ++j) {

@@ -25,15 +25,14 @@ Float4 fourDots(Index first, int n, Rows a, Rows b) {
 }
 
 // These two set y = combine(y, the product) for an m by n matrix.
-[[gnu::flatten]] void timesRows(int m, int n, const qFloat* a, const qFloat* x, qFloat* y,
-                                auto combine) {
+QQ_FLATTEN void timesRows(int m, int n, const qFloat* a, const qFloat* x, qFloat* y, auto combine) {
   for (Index i = 0; i < m / 4; ++i) {
     y[i] = combine(Float4(y[i]), fourDots(4 * i, n, {a, n}, {x, 0})).raw;
   }
 }
 
-[[gnu::flatten]] void timesColumns(int m, int n, const qFloat* a, const qFloat* x, qFloat* y,
-                                   auto combine) {
+QQ_FLATTEN void timesColumns(int m, int n, const qFloat* a, const qFloat* x, qFloat* y,
+                             auto combine) {
   const Rows rows = {a, n};
   inStrips<8, 4>(n, [=]<class V>(Index j, V) {
     std::array<V, 4> parts = {emptySum, emptySum, emptySum, emptySum};
@@ -68,7 +67,7 @@ void qSgemtx(int m, int n, float alpha, const qFloat* a, const qFloat* x, qFloat
   timesColumns(m, n, a, x, y, addingMultiple(alpha));
 }
 
-[[gnu::flatten]] void qSndot(int n, int m, float* s, int mode, const qFloat* x, const qFloat* y) {
+QQ_FLATTEN void qSndot(int n, int m, float* s, int mode, const qFloat* x, const qFloat* y) {
   enum { assign = 1, assignNegated, add, subtract };
   if (mode < assign || mode > subtract) return;
   const Rows xs = {x, m}, ys = {y, m};

@@ -1,9 +1,30 @@
-// Handing single lanes to a scalar function.
+// Leaving the hot path: for a kernel of rare operands, or for a function of fewer lanes.
 #pragma once
 
 #include "simd/memory.h"
 
+// Inlines all that a function calls. Instrumented builds would only take long over it.
+#ifdef __SANITIZE_ADDRESS__
+#define QQ_FLATTEN
+#else
+#define QQ_FLATTEN [[gnu::flatten]]
+#endif
+
+// A function template or a set of overloads, as an object that can be passed on.
+#define QQ_KERNEL(kernel) [](auto... operands) { return kernel(operands...); }
+
 namespace qqmath::QQ_TIER {
+
+template <class... V>
+[[gnu::noinline]] QQ_FLATTEN auto onRegisterOutOfLine(auto kernel, V... x) {
+  return kernel(x...);
+}
+
+// Runs a kernel a register at a time, with one copy of its code, and that away from the loop.
+template <Vector... V>
+auto outOfLine(auto kernel, V... x) {
+  return perRegister([kernel](auto... r) { return onRegisterOutOfLine(kernel, r...); }, x...);
+}
 
 template <class V, class... Operand>
 [[gnu::noinline, gnu::cold]] V recomputeRegister(uint64_t lanes, V result, auto function,

@@ -1,24 +1,13 @@
 // Table lookups. The caller keeps every index inside the table, in NaN and padding lanes too.
 //
-// From AVX on, a table of a register or two is permuted, which reads only the low bits of an
-// index. Others are read with one load for each lane, which beats
-// the gather instructions on AMD processors and on Intel ones with current microcode.
+// From AVX on, a table of a register or two is permuted, which reads only the low bits of an index.
+// Others are read with one load for each lane, which measured faster than the gather instructions.
 #pragma once
 
 #include "simd/convert.h"
 #include "simd/memory.h"
 
 namespace qqmath::QQ_TIER {
-
-template <class V>
-struct Pair {
-  V first, second;
-};
-
-template <class T, int N>
-Pair<Vec<T, 2 * N>> join(Pair<Vec<T, N>> low, Pair<Vec<T, N>> high) {
-  return {join(low.first, high.first), join(low.second, high.second)};
-}
 
 // Indices below 2^16 in general registers. They cross over in 64-bit words, several to a word where
 // that is cheap, which is faster than passing them through memory.

@@ -1,13 +1,10 @@
 // The lanewise operations that have no operator.
 #pragma once
 
-#include <limits>
-
+#include "simd/fields.h"
 #include "simd/isa.h"
 
 namespace qqmath::QQ_TIER {
-
-constexpr float infinity = std::numeric_limits<float>::infinity();
 
 namespace isa {
 
@@ -71,12 +68,6 @@ auto ceil(Vector auto x) { return roundBy<_MM_FROUND_TO_POS_INF>(x); }
 auto trunc(Vector auto x) { return roundBy<_MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC>(x); }
 auto roundEven(Vector auto x) { return roundBy<_MM_FROUND_TO_NEAREST_INT>(x); }
 
-// The sign bit alone: a zero with the sign of x.
-template <Vector V>
-V signOf(V x) {
-  return x & V(-0.0);
-}
-
 template <Vector V>
 V abs(V x) {
   return x & ~V(-0.0);
@@ -92,7 +83,7 @@ auto hasSignBit(Vector auto x) { return signedBits(x) < 0; }
 
 template <Vector V>
 Mask<V> isPositiveNormal(V x) {
-  const V smallest = std::numeric_limits<Element<V>>::min();
+  const V smallest = smallestNormal<V>;
   if constexpr (integerRegisterBytes < registerBytes) {
     return (x >= smallest) & (x < infinity);
   } else {

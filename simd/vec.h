@@ -158,6 +158,17 @@ Vec<T, 2 * N> join(Vec<T, N> low, Vec<T, N> high) {
   }
 }
 
+// Two vectors, such as the two results of one kernel.
+template <class V>
+struct Pair {
+  V first, second;
+};
+
+template <class T, int N>
+Pair<Vec<T, 2 * N>> join(Pair<Vec<T, N>> low, Pair<Vec<T, N>> high) {
+  return {join(low.first, high.first), join(low.second, high.second)};
+}
+
 // a[0], b[0], a[1], b[1], ...
 template <class T, int N>
 Vec<T, 2 * N> interleave(Vec<T, N> a, Vec<T, N> b) {

@@ -22,9 +22,9 @@ V logKernel257(NodeReduction<V> x) {
 }
 
 template <DoubleVector V>
-V log1pDoubleDouble(Sum<V> sum) {
-  const V toNodeUnits = fromBits(0x8060000000000000 - bits(exponentField(sum.high)));  // 2^(8 - e)
-  return logKernel257(reduceAtNode(sum.high).plus(sum.low * toNodeUnits)) * ln2;
+V log1pDoubleDouble(HeadAndTail<V> sum) {
+  const V toNodeUnits = fromBits(0x8060000000000000 - bits(exponentField(sum.head)));  // 2^(8 - e)
+  return logKernel257(reduceAtNode(sum.head).plus(sum.tail * toNodeUnits)) * ln2;
 }
 
 // Adding this to a float's bits rounds its mantissa to eighths. A mantissa that rounds to 2 carries
@@ -54,10 +54,10 @@ V log2fKernel8(NodeReduction<V> x) {
 }
 
 template <FloatVector V>
-V log1pfKernel8(Sum<V> sum) {
+V log1pfKernel8(HeadAndTail<V> sum) {
   // The complement of an exponent field e stands for 2^(1 - e).
-  const V twiceScale = exponentField(~fromBits(bits(sum.high) + halfAnEighth));
-  const NodeReduction<V> x = reduceAtNode(sum.high).plus(sum.low * twiceScale * 0.5);
+  const V twiceScale = exponentField(~fromBits(bits(sum.head) + halfAnEighth));
+  const NodeReduction<V> x = reduceAtNode(sum.head).plus(sum.tail * twiceScale * 0.5);
   return ((x.nodeLog + x.exponent) + x.r * horner(x.r, log2fCoefficients8)) * ln2;
 }
 

@@ -29,9 +29,9 @@ V logKernel257(NodeReduction<V> x) {
 }
 
 template <DoubleVector V>
-V log1pDoubleDouble(Sum<V> sum) {
-  const V low = scale(sum.low, 8 - getExponent(sum.high));
-  return logKernel257(reduceAtNode(sum.high).plus(low)) * ln2;
+V log1pDoubleDouble(HeadAndTail<V> sum) {
+  const V low = scale(sum.tail, 8 - getExponent(sum.head));
+  return logKernel257(reduceAtNode(sum.head).plus(low)) * ln2;
 }
 
 template <FloatVector V>
@@ -54,9 +54,9 @@ V log2fKernel32(NodeReduction<V> x) {
 }
 
 template <FloatVector V>
-V log1pfKernel32(Sum<V> sum) {
-  const NodeReduction<V> x = reduceAtNode(sum.high);
-  return log2fKernel32(x.plus(scale(sum.low, 0 - x.exponent))) * ln2;
+V log1pfKernel32(HeadAndTail<V> sum) {
+  const NodeReduction<V> x = reduceAtNode(sum.head);
+  return log2fKernel32(x.plus(scale(sum.tail, 0 - x.exponent))) * ln2;
 }
 
 auto log2OfNormal(DoubleVector auto x) { return logKernel257(reduceAtNode(x)); }

@@ -3,12 +3,11 @@
 
 #include <bit>
 
-#include "simd/simd.h"
+#include "array/constants.h"
+#include "array/head_and_tail.h"
 
 namespace qqmath::QQ_TIER {
 
-// Floats take these rounded.
-constexpr double ln2 = 0x1.62e42fefa39efp-1;
 constexpr double log10Of2 = 0x1.34413509f79ffp-2;
 
 // log2(1 + r) / r for |r| <= 1/512.
@@ -22,23 +21,8 @@ V invalidLog() {
   if constexpr (DoubleVector<V>) {
     return pattern<V>(0x7ff8000000000033);
   } else {
-    return pattern<V>(0x7fc00000);
+    return positiveNan;
   }
-}
-
-template <Vector V>
-constexpr int fractionWidth = std::numeric_limits<Element<V>>::digits - 1;
-template <Vector V>
-constexpr Element<V> smallestNormal = std::numeric_limits<Element<V>>::min();
-
-template <Vector V>
-V fractionField(V x) {
-  return x & ~V(-infinity);
-}
-
-template <Vector V>
-V exponentField(V x) {
-  return x & V(infinity);
 }
 
 // The k for which x / 2^k lies in [low, 2 low), where `low` has at most 21 bits for doubles. Their
@@ -78,16 +62,10 @@ struct NodeReduction {
   }
 };
 
-// A number as the unevaluated sum of its rounded value and the rounding error.
-template <class V>
-struct Sum {
-  V high, low;
-};
-
 template <Vector V>
-Sum<V> onePlus(V x) {
-  const V high = x + 1;
-  return {high, x + (1 - high)};
+HeadAndTail<V> onePlus(V x) {
+  const V head = x + 1;
+  return {head, x + (1 - head)};
 }
 
 }  // namespace qqmath::QQ_TIER

@@ -18,7 +18,7 @@ constexpr float octaveShifter = 0x1.8p23f + 127;
 template <Vector V>
 V powerFrom(V shifted) {
   if constexpr (DoubleVector<V>) {
-    return fromBits(bits(shifted) << 45) & V(infinity);
+    return exponentField(fromBits(bits(shifted) << 45));
   } else {
     return fromBits(bits(shifted) << 23);
   }

@@ -39,12 +39,11 @@ HyperbolicParts<V> hypKernel(V a) {
 
 template <FloatVector V>
 HyperbolicParts<V> hypKernel(V a) {
-  constexpr float shifter = 0x1.8p23f;
   constexpr float ln2High = 0x1.62ep-1f, ln2Low = 0x1.0bfbe8p-15f;
   constexpr float sinhCoefficients[] = {0x1.1228c2p-7f, 0x1.5554aep-3f};
   constexpr float coshCoefficients[] = {0x1.6d5146p-10f, 0x1.5554e4p-5f, 0.5};
-  const V shifted = mulAdd(a, octavesPerUnit, shifter);
-  const V k = shifted - shifter;
+  const V shifted = mulAdd(a, octavesPerUnit, integerShifter<V>);
+  const V k = shifted - integerShifter<V>;
   const V r = mulAdd(k, -ln2Low, mulAdd(k, -ln2High, a));
   const V square = r * r;
 

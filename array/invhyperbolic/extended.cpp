@@ -29,30 +29,23 @@ V rsqrtFirstGuess(V x) {
   }
 }
 
-// The square root of high, or of high + low. Its own high part is only as good as the estimate.
-template <Vector V, class... Low>
-Sum<V> sqrtDoubleDouble(V high, Low... low) {
-  const V r = rsqrtFirstGuess(high);
-  const V root = high * r;
-  V error = mulSub(high, r, root);
-  ((error = mulAdd(r, low, error)), ...);
+// The square root of head, or of head + tail. Its own head is only as good as the estimate.
+template <Vector V, class... Tail>
+HeadAndTail<V> sqrtDoubleDouble(V head, Tail... tail) {
+  const V r = rsqrtFirstGuess(head);
+  const V root = head * r;
+  V error = mulSub(head, r, root);
+  ((error = mulAdd(r, tail, error)), ...);
   const V h = negMulAdd(error, r, negMulAdd(root, r, 1));
   return {root, mulAdd(root, h * rootCorrection(h), error)};
 }
 
-// Exact if the first is the greater in magnitude.
-template <Vector V>
-Sum<V> orderedSum(V greater, V lesser) {
-  const V high = greater + lesser;
-  return {high, lesser - (high - greater)};
-}
-
 // (rough + correction) - 1, rounded at the end.
 template <Vector V>
-V lessOne(Sum<V> rough, V correction) {
-  const auto [high, low] = orderedSum(rough.high, correction);
-  const V difference = high - 1;
-  return difference + ((rough.low + low) - ((difference - high) + 1));
+V lessOne(HeadAndTail<V> rough, V correction) {
+  const auto [head, tail] = orderedSum(rough.head, correction);
+  const V difference = head - 1;
+  return difference + ((rough.tail + tail) - ((difference - head) + 1));
 }
 
 // ln(1 + u), or for a large x, an infinity or a NaN, ln x + ln 2.
@@ -83,8 +76,8 @@ V asinhExcess(V x) {
   const V square = x * x;
   const V radicand = square + 1;
   const V sumError = min(square, 1) - (radicand - max(square, 1));
-  const Sum<V> root = sqrtDoubleDouble(radicand, mulSub(x, x, square) + sumError);
-  return lessOne(orderedSum(root.high, abs(x)), root.low);
+  const HeadAndTail<V> root = sqrtDoubleDouble(radicand, mulSub(x, x, square) + sumError);
+  return lessOne(orderedSum(root.head, abs(x)), root.tail);
 }
 
 template <Vector V>
@@ -98,8 +91,8 @@ V asinhKernel(V x, V excess) {
 // x + sqrt(x^2 - 1) - 1.
 template <DoubleVector V>
 V acoshExcess(V x) {
-  const Sum<V> root = sqrtDoubleDouble(mulSub(x, x, 1));
-  return lessOne(orderedSum(x, root.high), root.low);
+  const HeadAndTail<V> root = sqrtDoubleDouble(mulSub(x, x, 1));
+  return lessOne(orderedSum(x, root.head), root.tail);
 }
 
 // Near 1, acosh x = asinh sqrt(x^2 - 1). A block with no lane near or below 1 skips that, and its
@@ -111,8 +104,8 @@ V acoshKernel(V x, V excess) {
   if (!any(x < seriesEnd)) [[likely]]
     return logarithm;
   const V radicand = mulSub(x, x, 1);  // also the result at 1 and for a NaN
-  const Sum<V> root = sqrtDoubleDouble(radicand);
-  const V aboveOne = select(x < seriesEnd, asinhSeries(root.high + root.low, radicand), logarithm);
+  const HeadAndTail<V> root = sqrtDoubleDouble(radicand);
+  const V aboveOne = select(x < seriesEnd, asinhSeries(root.head + root.tail, radicand), logarithm);
   return select(x > 1, aboveOne, select(x < 1, outsideDomain<V>(), radicand));
 }
 

@@ -21,7 +21,6 @@ Mask<V> isPast(V x, Element<V> bound) {
 // The NaN that marks an argument outside the domain.
 template <Vector V>
 V outsideDomain() {
-  constexpr Element<V> positiveNan = std::numeric_limits<Element<V>>::quiet_NaN();
   if (tier == Tier::baseline) return invalidLog<V>();
   return tier == Tier::avx512 ? V(positiveNan) | V(-0.0) : V(positiveNan);
 }

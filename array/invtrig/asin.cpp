@@ -1,8 +1,8 @@
 // Double arc sine and arc cosine in the two 256-bit tiers, from one polynomial for asin(t) on
 // [0, 1/2]. Below a half t is |x|; from there on asin |x| = pi/2 - 2 asin t with
 // t = sqrt((1 - |x|) / 2).
+#include "array/constants.h"
 #include "array/implement.h"
-#include "array/invtrig/angles.h"
 
 namespace qqmath::QQ_TIER {
 namespace {

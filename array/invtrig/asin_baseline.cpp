@@ -3,6 +3,7 @@
 // lane takes its own coefficients, so one evaluation serves a pair whatever its regions.
 #include "array/implement.h"
 #include "array/invtrig/asin_rational.h"
+#include "simd/lane_polynomials.h"
 
 namespace qqmath::QQ_TIER {
 namespace {
@@ -17,36 +18,8 @@ constexpr double largeNumerator[] = {0,
 constexpr double largeDenominator[] = {
     0, 1, -0x1.5f2a2b6bf5d8cp+4, 0x1.26219af6a7f42p+7, -0x1.7fe08959063eep+8, 0x1.56709b0b644bep+8};
 
-// Two polynomials, paired up for each of the four ways to share them out between two lanes.
-class LaneTable {
-  static constexpr int terms = 6;
-
- public:
-  constexpr LaneTable(const double (&small)[terms], const double (&large)[terms]) {
-    for (int row = 0; row < 4; ++row) {
-      for (int i = 0; i < terms; ++i) {
-        rows[row][i] = Doubles::Raw{(row & 1 ? large : small)[i], (row & 2 ? large : small)[i]};
-      }
-    }
-  }
-
-  template <Vector V>
-  V evaluate(V t, Mask<V> large) const {
-    const auto term = [&](int i) {
-      return perRegister([&](auto pair) { return Doubles(rows[laneBits(pair)][i]); }, large);
-    };
-    V sum = term(0);
-#pragma GCC unroll 8
-    for (int i = 1; i < terms; ++i) sum = mulAdd(sum, t, term(i));
-    return sum;
-  }
-
- private:
-  Doubles::Raw rows[4][terms]{};
-};
-
-constexpr LaneTable asinNumeratorLaneTable(asinNumerator, largeNumerator);
-constexpr LaneTable asinDenominatorLaneTable(asinDenominator, largeDenominator);
+constexpr LanePolynomials asinNumeratorLaneTable(largeNumerator, asinNumerator);
+constexpr LanePolynomials asinDenominatorLaneTable(largeDenominator, asinDenominator);
 
 constexpr uint64_t outOfDomainNan = 0x7ff8000000000021;
 
@@ -55,7 +28,7 @@ template <int sign, Vector V>
 V asinRationalKernelPair(V x, Mask<V> large, V halfChord) {
   const V t = computedHere(select(large, 1 - sign * x, x * x));
   const V excess =
-      t * (asinNumeratorLaneTable.evaluate(t, large) / asinDenominatorLaneTable.evaluate(t, large));
+      t * (asinNumeratorLaneTable.evaluate(large, t) / asinDenominatorLaneTable.evaluate(large, t));
   const V chord = 2 * sign * halfChord, eighthTurn = sign * quarterPi;
   const V steep = ((eighthTurn - chord) - mulSub(excess, chord, sign * halfPiLow)) + eighthTurn;
   return select(large, steep, mulAdd(excess, x, x));

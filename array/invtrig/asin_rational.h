@@ -2,7 +2,8 @@
 // |x| <= 5/8, and the way from an arc sine to the arc cosine.
 #pragma once
 
-#include "array/invtrig/angles.h"
+#include "array/constants.h"
+#include "simd/simd.h"
 
 namespace qqmath::QQ_TIER {
 

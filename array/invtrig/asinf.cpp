@@ -1,8 +1,8 @@
 // Float arc sine and arc cosine, from one polynomial for asin(t) on [0, 1/2]. Up to a half t is
 // |x|; beyond it asin |x| = pi/2 - 2 asin t with t = sqrt((1 - |x|) / 2). The baseline tier passes
 // a NaN argument on, where the others have one NaN for all that lies outside [-1, 1].
+#include "array/constants.h"
 #include "array/implement.h"
-#include "array/invtrig/angles.h"
 
 namespace qqmath::QQ_TIER {
 namespace {

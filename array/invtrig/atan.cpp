@@ -48,7 +48,7 @@ V angleFromSlope(V ratio, V y, V x) {
 
 // For zeros or infinities in both operands, and for NaNs.
 template <Vector V>
-[[gnu::noinline, gnu::cold]] V atan2OfSpecials(V y, V x) {
+V atan2OfSpecials(V y, V x) {
   const V ratio = slope(smaller(y, x), larger(y, x));
   return select(isNan(ratio), positiveNan, angleFromSlope(ratio, y, x));
 }
@@ -57,7 +57,7 @@ template <Vector V>
 V atan2Kernel(V y, V x) {
   const V ratio = smaller(y, x) / larger(y, x);
   if (any(isNan(ratio))) [[unlikely]]
-    return perRegister(QQ_KERNEL(atan2OfSpecials), y, x);
+    return outOfLine(QQ_KERNEL(atan2OfSpecials), y, x);
   return angleFromSlope(ratio, y, x);
 }
 

@@ -3,7 +3,8 @@
 // rational function for doubles and a polynomial for floats.
 #pragma once
 
-#include "array/invtrig/angles.h"
+#include "array/constants.h"
+#include "simd/simd.h"
 
 namespace qqmath::QQ_TIER {
 

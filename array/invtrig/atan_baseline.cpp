@@ -24,7 +24,7 @@ constexpr double smallestOrdinarySize = 0x1p-900;
 // Moves a point that is too near or too far along its ray. The origin lies on the x axis, and two
 // infinities on the diagonal.
 template <Vector V>
-[[gnu::noinline, gnu::cold]] V atan2OfExtremes(V y, V x) {
+V atan2OfExtremes(V y, V x) {
   const V size = abs(y) + abs(x);
   const V factor = select(size < smallestOrdinarySize, 0x1p510, select(size == infinity, 0.25, 1));
   const V height = factor * abs(y), width = factor * abs(x);
@@ -37,7 +37,7 @@ template <Vector V>
 V atan2Kernel(V y, V x) {
   const V size = abs(y) + abs(x);
   if (!all((size >= smallestOrdinarySize) & (size < infinity))) [[unlikely]]
-    return atan2OfExtremes(y, x);
+    return outOfLine(QQ_KERNEL(atan2OfExtremes), y, x);
   return intoQuadrant(firstQuadrantAngle(abs(y), abs(x)), y, x);
 }
 

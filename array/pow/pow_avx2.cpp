@@ -1,6 +1,5 @@
 // The AVX2 double power. It serves positive normal bases whose power is safely normal too, and
 // leaves every other lane to the C library.
-#include <cfloat>
 #include <cmath>
 
 #include "array/pow/implement.h"
@@ -34,13 +33,13 @@ HeadAndTail<V> log2InTwoParts(V x) {
 
 template <DoubleVector V>
 V powKernelFma(V x, V y) {
-  constexpr double shifter = 0x1.8p52;  // leaves k = 128 * t, rounded, in the low bits
   const auto [t, tTail] = times(y, log2InTwoParts(x));
-  const V shifted = mulAdd(128, t, shifter);
-  const V mantissa = exp2Mantissa(bits(shifted), mulAdd(shifted - shifter, -0x1p-7, t) + tTail);
+  const V shifted = mulAdd(128, t, integerShifter<V>);
+  const V mantissa =
+      exp2Mantissa(bits(shifted), mulAdd(shifted - integerShifter<V>, -0x1p-7, t) + tTail);
   const V power = fromBits(bits(mantissa) + (bits(shifted) >> 7 << 52));
 
-  const auto served = (x >= DBL_MIN) & (x <= DBL_MAX) & (abs(t) <= 1021.5);
+  const auto served = isPositiveNormal(x) & (abs(t) <= 1021.5);
   return recompute(!served, power, QQ_KERNEL(std::pow), x, y);
 }
 

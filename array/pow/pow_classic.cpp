@@ -1,8 +1,7 @@
 // The double power without FMA, nearly correctly rounded. Two table stages bring the mantissa
 // within 2^-15 of 1, which gives log2 x as a 26-bit head and a tail. With y * log2 x = k + a + z,
 // the power is 2^k times 2^a from an accurate table times a polynomial for 2^z.
-#include <cfloat>
-
+#include "array/head_and_tail.h"
 #include "array/pow/implement.h"
 #include "array/pow/special.h"
 #include "array/pow/tables.h"
@@ -20,14 +19,6 @@ constexpr double logCoefficients[] = {0x1.000000000a19ep-2, -0x1.55555555554ffp-
 constexpr double exp2Coefficients[] = {0x1.5e52272e0eaecp-10, 0x1.3b2a8abda3d8fp-7,
                                        0x1.c6b08d78310b8p-5, 0x1.ebfbdff82bda7p-3,
                                        0x1.62e42fefa39efp-1};
-
-template <DoubleVector V>
-V truncateTo26Bits(V x) {
-  return x & pattern<V>(0xfffffffff8000000);
-}
-
-// The product of two such heads is exact.
-auto headOf(DoubleVector auto x) { return truncateTo26Bits(fromBits(bits(x) + 0x4000000)); }
 
 // x * factor - product, exactly, for a factor of 25 bits.
 template <DoubleVector V>
@@ -50,7 +41,7 @@ Logarithm<V> log2Classic(V x, V shift) {
   const auto [node1, node1Tail] = lookupPair(powLog2Stage1Table, row1);
   const auto [factor1, scale] = lookupPair(powLog2Stage1Table, row1, 2);
   const V exponent = toDouble((word - 0x3fe80000) >> 20) + shift;  // that of x / 0.75
-  const V mantissa = (x & pattern<V>(0x000fffffffffffff)) | V(1);
+  const V mantissa = fractionField(x) | V(1);
   const V distance = (scale * mantissa - 1) - node1;
   const V u = distance - node1Tail;
   const V r1 = factor1 * u;
@@ -68,8 +59,8 @@ Logarithm<V> log2Classic(V x, V shift) {
   const auto [log2, log2Tail] = lookupPair(powLog2Stage2Table, row2, 4);
   const V square = r * r;
   const V estimate = (r - square * 0.5) * log2e + ((log1 + exponent) + log2);
-  const V head = headOf(estimate);
-  const V rHead = headOf(r), rRest = r - rHead;
+  const V head = roundTo26Bits(estimate);
+  const V rHead = roundTo26Bits(r), rRest = r - rHead;
   const V large = rHead * log2eHead + (log2 + (log1 + (exponent - head)));
   const V small =
       (rRest * log2eHead + rHead * log2eTail) + (rRest * log2eTail + (log1Tail + log2Tail));
@@ -89,7 +80,7 @@ Unscaled<V> exp2OfProduct(V y, Logarithm<V> log, V t) {
   const V k = floor(t);
   const auto [a, node] = lookupPair(powExp2Table129, roundToInt((t - k) * 128));
   const V reduced = select(k == -1, t - (a - 1), (t - k) - a);  // t + 1 would lose bits of t
-  const V yHead = headOf(y), yTail = y - yHead;
+  const V yHead = roundTo26Bits(y), yTail = y - yHead;
   const V crossTerms = log.head * yTail + log.tail * yHead;
   const V z = (yTail * log.tail + (crossTerms + (yHead * log.head - t))) + reduced;
   return {horner(z, exp2Coefficients) * z * node + node, k};
@@ -98,13 +89,8 @@ Unscaled<V> exp2OfProduct(V y, Logarithm<V> log, V t) {
 auto powerOfTwo(DoubleVector auto k) { return fromBits(bits(k + (0x1p52 + 1023)) << 52); }
 
 template <DoubleVector V>
-V quieted(V nan) {
-  return nan | pattern<V>(0x0008000000000000);
-}
-
-template <DoubleVector V>
-[[gnu::noinline]] QQ_FLATTEN V powOfAnyOperands(V x, V y) {
-  const auto subnormal = abs(x) < DBL_MIN;
+V powOfAnyOperands(V x, V y) {
+  const auto subnormal = abs(x) < smallestNormal<V>;
   const V normalised = select(subnormal, (abs(x) | V(1)) - 1, abs(x));
   const Logarithm<V> log = log2Classic(normalised, keep(subnormal, V(-1022)));
   const V t = y * log.estimate;
@@ -125,8 +111,8 @@ V powKernelClassic(V x, V y) {
   const V t = y * log.estimate;
 
   // The head of a huge y may overflow, and t does not show that where x is 1.
-  if (!all((x >= DBL_MIN) & (max(x, abs(y)) < 0x1p1023) & (abs(t) < 1022))) [[unlikely]]
-    return powOfAnyOperands(x, y);
+  if (!all((x >= smallestNormal<V>)&(max(x, abs(y)) < 0x1p1023) & (abs(t) < 1022))) [[unlikely]]
+    return outOfLine(QQ_KERNEL(powOfAnyOperands), x, y);
   const auto [mantissa, k] = exp2OfProduct(y, log, t);
   return mantissa * powerOfTwo(k);
 }

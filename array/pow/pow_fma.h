@@ -4,6 +4,7 @@
 #pragma once
 
 #include "array/explog/exp2.h"
+#include "array/head_and_tail.h"
 #include "array/pow/tables.h"
 
 namespace qqmath::QQ_TIER {
@@ -16,18 +17,6 @@ constexpr double log2eHead = 0x1.71547652b82fep+0, log2eTail = 0x1.777cbae0ed1aa
 constexpr double powLog2Coefficients[] = {0x1.a61a45543b7aap-3, -0x1.ec73241a1a98bp-3,
                                           0x1.2776c50def013p-2, -0x1.71547652169ap-2,
                                           0x1.ec709dc3a0401p-2, -0x1.71547652b82ffp-1};
-
-template <class V>
-struct HeadAndTail {
-  V head, tail;
-};
-
-// a + b exactly, where a is zero or no smaller than b.
-template <Vector V>
-HeadAndTail<V> orderedSum(V a, V b) {
-  const V sum = a + b;
-  return {sum, b - (sum - a)};
-}
 
 // a * b - 1 exactly, for a product near 1. The tail need not be small beside the head.
 template <Vector V>

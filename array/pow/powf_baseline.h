@@ -2,8 +2,6 @@
 // reads no table: a halving and two conditional factors bring the mantissa within 0.14 of 1.
 #pragma once
 
-#include <cfloat>
-
 #include "array/pow/special.h"
 
 namespace qqmath::QQ_TIER {
@@ -40,9 +38,9 @@ V exp2InDouble(V t) {
   static constexpr double coefficients[] = {0x1.5f488e83661afp-10, 0x1.3cbf6be8a4844p-7,
                                             0x1.c6aeecbda1426p-5,  0x1.ebfa4af69d685p-3,
                                             0x1.62e4306fe6368p-1,  1};
-  constexpr double shifter = 0x1.8p52;  // leaves t, rounded to even, in the low bits
-  const V shifted = t + shifter;
-  return fromBits(bits(horner(t - (shifted - shifter), coefficients)) + (bits(shifted) << 52));
+  const V shifted = t + integerShifter<V>;
+  return fromBits(bits(horner(t - (shifted - integerShifter<V>), coefficients)) +
+                  (bits(shifted) << 52));
 }
 
 // (x * 2^shift)^y for a positive normal x.
@@ -53,19 +51,19 @@ V powfOfNormal(V x, V y, Like<int32_t, V> shift = 0) {
 
 // A NaN operand is returned as it is, y before x.
 template <FloatVector V>
-[[gnu::noinline, gnu::flatten]] V powfOfAnyOperands(V x, V y) {
-  const auto subnormal = abs(x) < FLT_MIN;
+V powfOfAnyOperands(V x, V y) {
+  const auto subnormal = abs(x) < smallestNormal<V>;
   const V normalised = select(subnormal, (abs(x) | V(1)) - 1, abs(x));
   const V magnitude = powfOfNormal(normalised, y, keep(subnormal, Like<int32_t, V>(-126)));
-  const V nan = select(isNan(y), y, select(isNan(x), x, pattern<V>(0x7fc00000)));
+  const V nan = select(isNan(y), y, select(isNan(x), x, positiveNan));
   return withSpecialValues(magnitude, x, y, nan);
 }
 
 template <FloatVector V>
 V powfKernelBaseline(V x, V y) {
-  if (all((x >= FLT_MIN) & (max(x, abs(y)) < infinity))) [[likely]]
+  if (all((x >= smallestNormal<V>)&(max(x, abs(y)) < infinity))) [[likely]]
     return powfOfNormal(x, y);
-  return powfOfAnyOperands(x, y);
+  return outOfLine(QQ_KERNEL(powfOfAnyOperands), x, y);
 }
 
 }  // namespace qqmath::QQ_TIER

@@ -2,7 +2,6 @@
 // floats. A reciprocal of x rounded to four bits reduces the logarithm, and 2^t is reduced to
 // eighths, so each table fits a register. Lanes near the ends of the range, or with special or
 // negative operands, are left to the C library.
-#include <cfloat>
 #include <cmath>
 
 #include "array/pow/implement.h"
@@ -60,7 +59,7 @@ V powfKernelFma(V x, V y) {
   const V mantissa = mulAdd(node * r, horner(r, exp2Coefficients), node);
   const V power = mantissa * fromBits(bits(shifted) << 20 & 0x7f800000);
 
-  const auto served = (x >= FLT_MIN) & (x <= 0x1.8p125f) & (abs(t) <= 125.5);
+  const auto served = (x >= smallestNormal<V>)&(x <= 0x1.8p125f) & (abs(t) <= 125.5);
   return recompute(!served, power, QQ_KERNEL(std::pow), x, y);
 }
 

@@ -15,10 +15,6 @@ constexpr double cbrtCoefficients[] = {
     -0x1.c71c71c71c741p-4, 0x1.5555555555557p-2};
 constexpr float cbrtfCoefficients[] = {0x1.fa0af8p-5f, -0x1.c746c6p-4f, 0x1.555554p-2f};
 
-// Added to a small integer, this leaves it in the low bits.
-template <class V>
-constexpr double integerShift = 1.5 / std::numeric_limits<Element<V>>::epsilon();
-
 // q + (rest + 1/2) / 3, from the exponent 3q + rest. The half keeps it clear of rounding errors.
 auto thirdOf(Vector auto exponent) { return mulAdd(exponent, 1.0 / 3, 0.5 / 3); }
 
@@ -27,7 +23,7 @@ auto thirdOf(Vector auto exponent) { return mulAdd(exponent, 1.0 / 3, 0.5 / 3); 
 template <Vector V>
 V byRest(const Element<V> (&row)[8], V third) {
   if constexpr (tier == Tier::avx512 || (tier == Tier::avx2 && FloatVector<V>)) {
-    return lookup(row, bits(third + integerShift<V> / 8));
+    return lookup(row, bits(third + integerShifter<V> / 8));
   } else {
     const V fraction = third - floor(third);
     return select(fraction < 1.0 / 3, row[1], select(fraction < 2.0 / 3, row[4], row[7]));
@@ -47,7 +43,7 @@ auto nodeFor(V m) {
     const auto [value, index] = nodeFor<steps>(toFloat(m));
     return Node<V, Like<uint32_t, V>>{toDouble(value), index};
   } else {
-    constexpr double shift = integerShift<V> / steps - 0.5;
+    constexpr Element<V> shift = integerShifter<V> / steps - 0.5;
     const V shifted = reciprocalEstimate(m) + shift;
     return Node<V, Bits<V>>{shifted - shift, bits(shifted) & (steps - 1)};
   }

@@ -12,7 +12,7 @@ V nextafterKernel(V from, V toward) {
   const V one = pattern<V>(1);
   const V step = keep((from < toward) ^ (from > 0), pattern<V>(-1)) | one;
   const V next = select(from == 0, signOf(toward) | one, fromBits(bits(from) + bits(step)));
-  const V nan = select(isNan(toward), toward, from) | V(std::numeric_limits<double>::quiet_NaN());
+  const V nan = quieted(select(isNan(toward), toward, from));
   return select((from < toward) | (from > toward), next, select(from == toward, toward, nan));
 }
 

@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "array/implement.h"
+#include "array/constants.h"
+#include "array/head_and_tail.h"
 #include "array/trig/tables.h"
 
 namespace qqmath::QQ_TIER {
 
-constexpr double halfPi = 0x1.921fb54442d18p+0;
 constexpr double twoOverPi = 0x1.45f306dc9c883p-1;
 
 // Without FMA the first two parts are short enough for their products with a multiple to be exact.
@@ -17,15 +17,12 @@ constexpr std::array halfPiParts =
     hasFma ? std::array{halfPi, 0x1.1a62633145c06p-54, 0x1.c1cd129024e09p-107}
            : std::array{0x1.921fb5444p+0, 0x1.68c234c4cp-39, 0x1.98a2e03707345p-77};
 
-// Adding this rounds a number below 2^51 to an integer, whose low bits are then those of the sum.
-constexpr double shifter = 0x1.8p52;
-
-// An integer, held as its sum with the shifter.
+// An integer, held as its sum with integerShifter.
 template <class V>
 struct Shifted {
   V sum;
 
-  V value() const { return sum - shifter; }
+  V value() const { return sum - integerShifter<V>; }
   V bitAsSign(int bit) const { return signOf(fromBits(bits(sum) << (63 - bit))); }
   V signIfOdd() const { return fromBits(bits(sum) << 63); }
 
@@ -35,7 +32,7 @@ struct Shifted {
 
 template <Vector V>
 Shifted<V> nearestToProduct(V x, double factor) {
-  return {mulAdd(x, factor, shifter)};
+  return {mulAdd(x, factor, integerShifter<V>)};
 }
 
 // x - n * (the sum of the parts), the largest part first.
@@ -52,8 +49,6 @@ struct Reduced {
   V rest;
 };
 
-constexpr uint64_t leading26Bits = 0xfffffffff8000000;
-
 // Terms that add up to x * 2/pi modulo 4, each 2^27 times finer than the one before, for
 // |x| >= 2^16. The halves of x have 26 bits, as the chunks have, so that every product is exact.
 // The chunks above the first row would only add multiples of 4. An infinity gives NaNs.
@@ -68,7 +63,7 @@ std::array<V, 6> twoOverPiTerms(V x) {
   };
 
   const V scaled = x * 0x1p-400;
-  const V high = fromBits((bits(scaled) + (1 << 26)) & leading26Bits);
+  const V high = roundTo26Bits(scaled);
   const V low = scaled - high;
 
   std::array<V, 6> terms;
@@ -86,7 +81,7 @@ std::array<V, 6> twoOverPiTerms(V x) {
 template <DoubleVector V>
 Reduced<V> twoOverPiReduce(V x) {
   const auto terms = twoOverPiTerms(x);
-  const Shifted<V> quadrant{(terms[0] + terms[1]) + shifter};
+  const Shifted<V> quadrant{(terms[0] + terms[1]) + integerShifter<V>};
   V sum = terms[0] - quadrant.value(), error = 0;
 #pragma GCC unroll 5
   for (size_t i = 1; i < terms.size(); ++i) {
@@ -95,17 +90,6 @@ Reduced<V> twoOverPiReduce(V x) {
     sum = next;
   }
   return {quadrant, sum + error};
-}
-
-// Runs a kernel for large arguments a register at a time, with one copy of its code, and that away
-// from the loop.
-template <class Kernel, class V>
-[[gnu::noinline]] QQ_FLATTEN auto onRegisterOutOfLine(V x) {
-  return Kernel()(x);
-}
-template <class Kernel, Vector V>
-auto outOfLine(Kernel, V x) {
-  return perRegister([](auto r) { return onRegisterOutOfLine<Kernel>(r); }, x);
 }
 
 }  // namespace qqmath::QQ_TIER

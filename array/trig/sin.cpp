@@ -1,6 +1,7 @@
 // Sine and cosine of doubles, from AVX on. A whole or a half-integer multiple of pi, in three or
 // four parts, brings x into [-pi/2, pi/2], where one odd polynomial serves both functions. Lanes
 // from 2^23 on are reduced through the table instead, and go through the polynomial of sin(pi r).
+#include "array/implement.h"
 #include "array/trig/reduce.h"
 #include "array/trig/sinpi.h"
 
@@ -66,14 +67,14 @@ Pair<V> sincosOfModerate(V x) {
 template <Vector V>
 V sineFinish(Reduced<V> a) {
   const V halfTurns = (a.rest + keep(a.quadrant.isOdd(), 1)) * 0.5;
-  const Shifted<V> n{halfTurns + shifter};
+  const Shifted<V> n{halfTurns + integerShifter<V>};
   return sinPiPoly17((halfTurns - n.value()) ^ a.quadrant.bitAsSign(1) ^ n.signIfOdd());
 }
 
 template <Vector V>
 V cosineFinish(Reduced<V> a) {
   const V halfTurns = (a.rest - keep(!a.quadrant.isOdd(), 1)) * 0.5;
-  const Shifted<V> n{halfTurns + shifter};
+  const Shifted<V> n{halfTurns + integerShifter<V>};
   return sinPiPoly17((n.value() - halfTurns) ^ a.quadrant.bitAsSign(1) ^ n.signIfOdd());
 }
 
@@ -121,17 +122,11 @@ Pair<V> sincosJointKernel(V x) {
   return sincosOfModerate(x);
 }
 
-template <Vector V>
-Pair<V> cosisinKernel(V x) {
-  const auto [sine, cosine] = sincosJointKernel(x);
-  return {cosine, sine};
-}
-
 }  // namespace
 
 QQ_UNARY(qqsin, sinKernel, .registers = 4)
 QQ_UNARY(qqcos, cosKernel, .registers = 4)
 QQ_TWO_OUTPUTS(qqsincos, sincosJointKernel, .registers = 4)
-QQ_INTERLEAVED(qqcosisin, cosisinKernel, .registers = 4)
+QQ_INTERLEAVED(qqcosisin, sincosJointKernel, .registers = 4)
 
 }  // namespace qqmath::QQ_TIER

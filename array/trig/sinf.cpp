@@ -73,12 +73,6 @@ Pair<V> sincosfKernel(V x) {
   }
 }
 
-template <FloatVector V>
-Pair<V> cosisinfKernel(V x) {
-  const auto [sine, cosine] = sincosfKernel(x);
-  return {cosine, sine};
-}
-
 // Two reductions in a row make a long chain, which AVX-512 has the registers to overlap.
 constexpr int registersForPair = tier == Tier::avx512 ? 4 : registersInBlock;
 
@@ -87,6 +81,6 @@ constexpr int registersForPair = tier == Tier::avx512 ? 4 : registersInBlock;
 QQ_UNARY(qqsinf, sinfKernel, .registers = registersInBlock)
 QQ_UNARY(qqcosf, cosfKernel, .registers = registersInBlock)
 QQ_TWO_OUTPUTS(qqsincosf, sincosfKernel, .registers = registersForPair)
-QQ_INTERLEAVED(qqcosisinf, cosisinfKernel, .registers = registersForPair)
+QQ_INTERLEAVED(qqcosisinf, sincosfKernel, .registers = registersForPair)
 
 }  // namespace qqmath::QQ_TIER

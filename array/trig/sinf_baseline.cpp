@@ -13,17 +13,11 @@ auto cosfKernel(FloatVector auto x) {
   return factoredSine(ScaledFloat(x, invPiByExponent).reducePlusHalf());
 }
 
-template <FloatVector V>
-Pair<V> cosisinfKernel(V x) {
-  const auto [sine, cosine] = sincosfKernel(x);
-  return {cosine, sine};
-}
-
 }  // namespace
 
 QQ_UNARY(qqsinf, sinfKernel, .registers = 2)
 QQ_UNARY(qqcosf, cosfKernel, .registers = 2)
 QQ_TWO_OUTPUTS(qqsincosf, sincosfKernel, .registers = 2)
-QQ_INTERLEAVED(qqcosisinf, cosisinfKernel, .registers = 2)
+QQ_INTERLEAVED(qqcosisinf, sincosfKernel, .registers = 2)
 
 }  // namespace qqmath::QQ_TIER

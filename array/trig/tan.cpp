@@ -1,6 +1,7 @@
 // Tangent of doubles, from AVX on. A multiple of pi/2, in three parts, brings x into [-pi/4, pi/4],
 // where the tangent is a quotient of two polynomials; odd quadrants negate it and turn it over.
 // Lanes above 128000 are reduced through the table instead, and have a quotient of their own.
+#include "array/implement.h"
 #include "array/trig/reduce.h"
 
 namespace qqmath::QQ_TIER {
@@ -21,8 +22,8 @@ Pair<V> tanRational7(V r) {
 
 // Two halves whose products with other such halves are exact.
 template <Vector V>
-Pair<V> split(V x) {
-  const V high = x & pattern<V>(leading26Bits);
+HeadAndTail<V> split(V x) {
+  const V high = truncateTo26Bits(x);
   return {high, x - high};
 }
 

@@ -1,7 +1,9 @@
 // Sine, cosine and tangent of doubles in the baseline tier. A multiple of pi/2, in three parts,
 // brings |x| into [-pi/4, pi/4], and the quadrant chooses between a sine and a cosine polynomial,
 // or which is divided by which. Lanes above 2^19 are reduced through the table instead.
+#include "array/implement.h"
 #include "array/trig/reduce.h"
+#include "simd/lane_polynomials.h"
 
 namespace qqmath::QQ_TIER {
 namespace {
@@ -41,7 +43,7 @@ Reduced<V> trigReduceMedium(V a) {
 template <Vector V>
 Reduced<V> trigReduceHuge(V a) {
   const auto terms = twoOverPiTerms(a);
-  const Shifted<V> quadrant{(terms[0] + terms[1]) + shifter};
+  const Shifted<V> quadrant{(terms[0] + terms[1]) + integerShifter<V>};
   V sum = terms[0] - quadrant.value();
   for (size_t i = 1; i < terms.size(); ++i) sum = sum + terms[i];
   return {quadrant, sum * halfPi};
@@ -66,32 +68,14 @@ Reduced<V> reduce(V x) {
   return trigReduceMedium(abs(x));
 }
 
-// The coefficients for a register whose two lanes may want different polynomials. Bit i of the
-// index is set where lane i wants the cosine.
-constexpr auto sinCosPolyPairs = [] {
-  struct {
-    alignas(16) double at[4][6][2];
-  } pairs{};
-  for (int index = 0; index < 4; ++index) {
-    for (int i = 0; i < 6; ++i) {
-      pairs.at[index][i][0] = index & 1 ? cosCoefficients[i] : sinCoefficients[i];
-      pairs.at[index][i][1] = index & 2 ? cosCoefficients[i] : sinCoefficients[i];
-    }
-  }
-  return pairs;
-}();
+constexpr LanePolynomials sinCosPolyPairs(cosCoefficients, sinCoefficients);
 
 // The same bits as the two polynomials above, for the price of one.
 template <Vector V>
 V sinInQuadrant(Shifted<V> quadrant, V r) {
   const Mask<V> odd = quadrant.isOdd();
-  const auto coefficient = [odd](int i) {
-    return perRegister([i](auto m) { return load<Doubles>(sinCosPolyPairs.at[laneBits(m)][i]); },
-                       odd);
-  };
   const V square = r * r;
-  V sum = coefficient(0);
-  for (int i = 1; i < 6; ++i) sum = sum * square + coefficient(i);
+  const V sum = sinCosPolyPairs.evaluate(odd, square);
   const V leading = select(odd, -0.5 * square + 1, r);
   return (sum * (select(odd, square, r) * square) + leading) ^ quadrant.bitAsSign(1);
 }
@@ -117,12 +101,6 @@ Pair<V> sincosKernel(V x) {
 }
 
 template <Vector V>
-Pair<V> cosisinKernel(V x) {
-  const auto [sine, cosine] = sincosKernel(x);
-  return {cosine, sine};
-}
-
-template <Vector V>
 V tanKernel(V x) {
   const auto [quadrant, r] = reduce(x);
   const V sine = sinPolyBaseline(r) ^ signOf(x), cosine = cosPolyBaseline(r);
@@ -135,6 +113,6 @@ QQ_UNARY(qqsin, sinKernel, .registers = 2)
 QQ_UNARY(qqcos, cosKernel, .registers = 2)
 QQ_UNARY(qqtan, tanKernel, .registers = 4)
 QQ_TWO_OUTPUTS(qqsincos, sincosKernel, .registers = 4)
-QQ_INTERLEAVED(qqcosisin, cosisinKernel, .registers = 4)
+QQ_INTERLEAVED(qqcosisin, sincosKernel, .registers = 4)
 
 }  // namespace qqmath::QQ_TIER

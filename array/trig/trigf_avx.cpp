@@ -3,20 +3,11 @@
 #include "array/trig/trigf_table.h"
 
 namespace qqmath::QQ_TIER {
-namespace {
-
-template <FloatVector V>
-Pair<V> cosisinfKernel(V x) {
-  const auto [sine, cosine] = sincosfByTable(x);
-  return {cosine, sine};
-}
-
-}  // namespace
 
 QQ_UNARY(qqsinf, sinfByTable, .registers = 2)
 QQ_UNARY(qqcosf, cosfByTable, .registers = 2)
 QQ_UNARY(qqtanf, tanfByTable, .registers = 2)
 QQ_TWO_OUTPUTS(qqsincosf, sincosfByTable, .registers = 2)
-QQ_INTERLEAVED(qqcosisinf, cosisinfKernel, .registers = 2)
+QQ_INTERLEAVED(qqcosisinf, sincosfByTable, .registers = 2)
 
 }  // namespace qqmath::QQ_TIER

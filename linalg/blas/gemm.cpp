@@ -36,8 +36,7 @@ Block firstBlock(const Operand& q) {
 
 // Columns beyond the width hold zeros.
 template <class Strip>
-[[gnu::noinline, gnu::flatten]] void pack(Strip* panel, const Operand& q, Index depth,
-                                          Index width) {
+[[gnu::noinline]] QQ_FLATTEN void pack(Strip* panel, const Operand& q, Index depth, Index width) {
   for (Index j = 0; j < Strip::lanes; j += 4) {
     Index k = 0;
     for (; j + 4 <= width && k + 4 <= depth; k += 4) {
@@ -53,8 +52,8 @@ template <class Strip>
 
 // Adds P * panel to the sums, or starts them afresh with it.
 template <class Strip>
-[[gnu::noinline, gnu::flatten]] void accumulate(Strip* sums, bool afresh, const Operand& p,
-                                                Index height, const Strip* panel, Index depth) {
+[[gnu::noinline]] QQ_FLATTEN void accumulate(Strip* sums, bool afresh, const Operand& p,
+                                             Index height, const Strip* panel, Index depth) {
   for (Index i = 0; i < height; i += 2) {
     const Index next = std::min(i + 1, height - 1);  // an odd last row is done twice
     Strip upper = emptySum, lower = emptySum;
@@ -70,9 +69,9 @@ template <class Strip>
 
 // A part of the product that is at most a band high and a strip wide.
 template <class Strip>
-[[gnu::noinline, gnu::flatten]] void multiplyPart(Index height, Index width, Index depth,
-                                                  const Operand& p, const Operand& q,
-                                                  RowMajor<float> c, Scaling scaling) {
+[[gnu::noinline]] QQ_FLATTEN void multiplyPart(Index height, Index width, Index depth,
+                                               const Operand& p, const Operand& q,
+                                               RowMajor<float> c, Scaling scaling) {
   Strip panel[panelDepth], sums[bandHeight];
   for (Index k = 0; k < depth; k += panelDepth) {
     const Index terms = std::min(panelDepth, depth - k);

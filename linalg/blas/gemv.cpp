@@ -6,8 +6,8 @@
 namespace qqmath::QQ_TIER {
 
 // Eight rows at a time. The terms of a sum lie along a row, so their blocks are transposed.
-[[gnu::flatten]] void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
-                                   Strided<const float> x, Strided<float> y, Scaling scaling) {
+QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
+                             Strided<const float> x, Strided<float> y, Scaling scaling) {
   using V = Vec<float, 8>;
   for (Index i = 0; i < rows; i += V::lanes) {
     // Lanes beyond the last row repeat it.
@@ -34,8 +34,8 @@ namespace qqmath::QQ_TIER {
 
 // The sums of many columns wait on the stack, so that the matrix is read along a few rows at a time
 // and not down its whole height.
-[[gnu::flatten]] void sgemvKernelT(Index rows, Index columns, RowMajor<const float> a,
-                                   Strided<const float> x, Strided<float> y, Scaling scaling) {
+QQ_FLATTEN void sgemvKernelT(Index rows, Index columns, RowMajor<const float> a,
+                             Strided<const float> x, Strided<float> y, Scaling scaling) {
   constexpr Index bandWidth = 1024, bandHeight = 16;
   alignas(16) float sums[bandWidth];
   for (Index left = 0; left < columns; left += bandWidth) {

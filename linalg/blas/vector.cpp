@@ -19,7 +19,7 @@ bool independent(Index n, Strided<T> x, Strided<float> y) {
 
 // Calls step(V(), x, y) with the addresses of as many elements as V has lanes.
 template <class T>
-[[gnu::flatten]] void forEachPair(Index n, Strided<T> x, Strided<float> y, auto step) {
+QQ_FLATTEN void forEachPair(Index n, Strided<T> x, Strided<float> y, auto step) {
   Index i = 0;
   if (independent(n, x, y)) {
     const Index lowest = x.stride > 0 ? 0 : n - 1, inVectors = n / 4 * 4;

@@ -21,5 +21,5 @@ qFloat qipowf(qFloat base, qSInt32 exponent) {
   const auto negative = n < 0;
   if (any(negative)) power = select(negative, 1 / power, power);
   power = power ^ keep(isOdd(n), signOf(x));
-  return select(negative & (x == 0), pattern<Float4>(0x7fc00000), power).raw;
+  return select(negative & (x == 0), positiveNan, power).raw;
 }

@@ -6,7 +6,7 @@
 
 namespace qqmath::QQ_TIER {
 
-extern "C" [[gnu::flatten]] qFloat QQ_IN_TIER(qpowf)(qFloat x, qFloat y) {
+extern "C" QQ_FLATTEN qFloat QQ_IN_TIER(qpowf)(qFloat x, qFloat y) {
   return powfKernelBaseline<Float4>(x, y).raw;
 }
 

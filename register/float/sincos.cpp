@@ -2,6 +2,6 @@
 #include "array/trig/sinf_baseline.h"
 #include "qqmath/register_float.h"
 
-[[gnu::flatten]] qFloat qsincosf(qFloat x, qFloat* sines) {
+QQ_FLATTEN qFloat qsincosf(qFloat x, qFloat* sines) {
   return qqmath::baseline::sincosfKernel4(x, sines).raw;
 }

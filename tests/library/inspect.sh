@@ -6,8 +6,7 @@ here=$(dirname "$0")
 fail() { echo "$library: $*" >&2; exit 1; }
 
 exported=$(nm -D --defined-only --format=just-symbols "$library" | LC_ALL=C sort)
-extra=$(LC_ALL=C comm -13 "$here/exports.txt" - <<<"$exported")
-[ -z "$extra" ] || fail "exports names that are not public: $extra"
+diff "$here/exports.txt" - <<<"$exported" || fail "does not export exactly the public names"
 
 dynamic=$(readelf -d "$library")
 grep -q 'SONAME.*libqqmath\.so\.1' <<<"$dynamic" || fail "has no SONAME"

@@ -37,9 +37,11 @@ constexpr T byPrecision(double ifDouble, float ifFloat) {
   }
 }
 
-// What the processor gives for an invalid operation.
+// What the processor gives for an invalid operation, and the same with its sign bit clear.
 template <class T>
 constexpr T defaultNan = byPrecision<T>(f64(0xfff8000000000000), f32(0xffc00000));
+template <class T>
+constexpr T positiveNan = byPrecision<T>(f64(0x7ff8000000000000), f32(0x7fc00000));
 
 // A signalling NaN with a sign and a payload to be kept, the same made quiet, and another NaN.
 template <class T>

@@ -8,7 +8,8 @@ namespace qqmath::test {
 // A set of tiers, combined with |.
 using Tiers = unsigned;
 constexpr Tiers baseline = 1, avx = 2, avx2 = 4, avx512 = 8;
-constexpr Tiers allTiers = baseline | avx | avx2 | avx512;
+constexpr Tiers unfused = baseline | avx, fused = avx2 | avx512;
+constexpr Tiers aboveBaseline = avx | fused, allTiers = unfused | fused;
 
 // The tier that the library ought to choose in this process, worked out without its help.
 Tiers activeTier();

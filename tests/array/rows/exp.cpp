@@ -6,8 +6,6 @@
 namespace qqmath::test {
 namespace {
 
-constexpr Tiers unfused = baseline | avx, fused = avx2 | avx512, vectorTiers = avx | fused;
-
 // The last argument whose exponential is finite and the next, and the same for a result above zero.
 template <class T>
 constexpr T lastFinite = byPrecision<T>(0x1.62e42fefa39efp+9, 0x1.62e42ep+6f);
@@ -42,7 +40,7 @@ Row<T> expRow() {
               {{{-smallest<double>}, {1}},
                {{lastFinite<double>}, {0x1.fffffffffff2ap+1023}},
                {{-0x1.f32p+3}, {0x1.695f16a700e3ep-23}, baseline},
-               {{-0x1.f32p+3}, {0x1.695f16a700e3dp-23}, vectorTiers},
+               {{-0x1.f32p+3}, {0x1.695f16a700e3dp-23}, aboveBaseline},
                {{-0x1.c18p+1}, {0x1.e8fd684249636p-6}, unfused},
                {{-0x1.c18p+1}, {0x1.e8fd684249635p-6}, fused}},
               {{{-smallest<float>}, {1}, baseline | fused},
@@ -50,7 +48,7 @@ Row<T> expRow() {
                {{lastFinite<float>}, {0x1.ffff08p+127}, baseline | fused},
                {{lastFinite<float>}, {0x1.ffff06p+127}, avx},
                {{-0x1.1c30bap+6}, {0x1.6a0a0ap-103}, baseline},  // a tie between two octaves
-               {{-0x1.1c30bap+6}, {0x1.6a0a08p-103}, vectorTiers},
+               {{-0x1.1c30bap+6}, {0x1.6a0a08p-103}, aboveBaseline},
                {{-0x1.d26p+3}, {0x1.f6cd56p-22}, baseline | avx2},
                {{-0x1.d26p+3}, {0x1.f6cd58p-22}, avx512}})};
 }
@@ -73,7 +71,7 @@ Row<T> exp2Row() {
                              {{low + 1}, {smallest<T>}},
                              {{low}, {0}},
                              {{-inf}, {0}},
-                             {{signallingNan<T>}, {quietedNan<T>}, vectorTiers}},
+                             {{signallingNan<T>}, {quietedNan<T>}, aboveBaseline}},
                             {{{1023}, {0x1p1023}},
                              {{-0x1.a47a9e2bcf91bp-13}, {0x1.ffedc9101e0c8p-1}, avx},
                              {{-0x1.a47a9e2bcf91bp-13}, {0x1.ffedc9101e0c9p-1}, fused},
@@ -112,7 +110,7 @@ Row<T> expm1Row() {
                              {{signallingNan<double>}, {f64(0x7ff8000000012345)}, avx512},
                              {{f64(0x7ff8000000000001)}, {f64(0xfff8000000000001)}, avx512},
                              {{-0x1.f36p+3}, {-0x1.fffffa65c35aap-1}, baseline},
-                             {{-0x1.f36p+3}, {-0x1.fffffa65c35abp-1}, vectorTiers},
+                             {{-0x1.f36p+3}, {-0x1.fffffa65c35abp-1}, aboveBaseline},
                              {{-0x1.05c03361565c3p-10}, {-0x1.059ec20bbc5d7p-10}, unfused},
                              {{-0x1.05c03361565c3p-10}, {-0x1.059ec20bbc5d6p-10}, fused}},
                             {{{-smallest<float>}, {-smallest<float>}},

@@ -3,12 +3,8 @@
 namespace qqmath::test {
 namespace {
 
-constexpr Tiers fused = avx2 | avx512, separate = baseline | avx, wide = avx | avx2 | avx512;
-
 template <class T>
 constexpr T pi = byPrecision<T>(f64(0x400921fb54442d18), f32(0x40490fdb));
-template <class T>
-constexpr T positiveNan = byPrecision<T>(f64(0x7ff8000000000000), f32(0x7fc00000));
 
 // Where the arc sines and cosines change their method, and where they are steepest.
 std::vector<Domain> unitIntervalDomains() {
@@ -33,23 +29,23 @@ Row<T> asinRow() {
                              {{-tiny}, {-tiny}},
                              {{0x1.fffffep-28}, {0x1.fffffep-28}},
                              {{-1}, {-pi<T> / 2}},
-                             {{2}, {positiveNan<T>}, wide},
-                             {{-inf}, {positiveNan<T>}, wide}},
+                             {{2}, {positiveNan<T>}, aboveBaseline},
+                             {{-inf}, {positiveNan<T>}, aboveBaseline}},
                             {{{-2}, {f64(0x7ff8000000000021)}, baseline},
                              {{signallingNan<double>}, {quietedNan<double>}, baseline | avx512},
                              {{signallingNan<double>}, {f64(0x7ff8000000012345)}, avx | avx2},
                              {{-0.998}, {-0x1.81ee280851d9ap+0}, baseline | avx512},
                              {{-0.998}, {-0x1.81ee280851d99p+0}, avx | avx2},
-                             {{-0.68}, {-0x1.7edabe7a11ffep-1}, separate},
+                             {{-0.68}, {-0x1.7edabe7a11ffep-1}, unfused},
                              {{-0.68}, {-0x1.7edabe7a11ffdp-1}, avx2},
                              {{-0.68}, {-0x1.7edabe7a11fffp-1}, avx512}},
                             {{{-2}, {f32(0x7fc02200)}, baseline},
                              {{signallingNan<float>}, {signallingNan<float>}, baseline},
-                             {{signallingNan<float>}, {positiveNan<float>}, wide},
+                             {{signallingNan<float>}, {positiveNan<float>}, aboveBaseline},
                              {{0.5}, {f32(0x3f060a92)}},
                              {{f32(0x3f000001)}, {f32(0x3f060a94)}},
                              {{f32(0x3f7fffff)}, {f32(0x3fc9048b)}},
-                             {{-0.76}, {-0x1.ba043p-1}, separate},
+                             {{-0.76}, {-0x1.ba043p-1}, unfused},
                              {{-0.76}, {-0x1.ba042ep-1}, fused}})};
 }
 
@@ -65,7 +61,7 @@ Row<T> acosRow() {
                              {{-1}, {pi<T>}},
                              {{2}, {defaultNan<T>}, baseline},
                              {{2}, {positiveNan<T>}, avx | avx2},
-                             {{-inf}, {positiveNan<T>}, wide},
+                             {{-inf}, {positiveNan<T>}, aboveBaseline},
                              {{signallingNan<T>}, {quietedNan<T>}, baseline},
                              {{signallingNan<T>}, {positiveNan<T>}, avx | avx2}},
                             {{{2}, {defaultNan<double>}, avx512},
@@ -75,7 +71,7 @@ Row<T> acosRow() {
                              {{signallingNan<double>}, {quietedNan<double>}, avx512},
                              {{-0.992}, {0x1.81ec144b2b87dp+1}, baseline | avx | avx2},
                              {{-0.992}, {0x1.81ec144b2b87ep+1}, avx512},
-                             {{-0.68}, {0x1.28c68a40a5e8cp+1}, separate | avx512},
+                             {{-0.68}, {0x1.28c68a40a5e8cp+1}, unfused | avx512},
                              {{-0.68}, {0x1.28c68a40a5e8bp+1}, avx2}},
                             {{{-2}, {defaultNan<float>}, baseline},
                              {{otherNan<float>}, {otherNan<float>}, baseline},
@@ -83,7 +79,7 @@ Row<T> acosRow() {
                              {{0.5}, {f32(0x3f860a92)}},
                              {{-0.5}, {f32(0x40060a92)}},
                              {{f32(0x3f7fffff)}, {f32(0x39b504f3)}},
-                             {{-0.851}, {0x1.4b59f8p+1}, separate},
+                             {{-0.851}, {0x1.4b59f8p+1}, unfused},
                              {{-0.851}, {0x1.4b59f6p+1}, fused}})};
 }
 
@@ -101,14 +97,14 @@ Row<T> atanRow() {
                              {{largest<T>}, {pi<T> / 2}},
                              {{-inf}, {-pi<T> / 2}},
                              {{otherNan<T>}, {otherNan<T>}},
-                             {{signallingNan<T>}, {quietedNan<T>}, wide}},
+                             {{signallingNan<T>}, {quietedNan<T>}, aboveBaseline}},
                             {{{signallingNan<double>}, {signallingNan<double>}, baseline},
                              {{6755399441055746}, {1.5707963267948966}, baseline},
-                             {{6755399441055746}, {1.5707963267948963}, wide},
+                             {{6755399441055746}, {1.5707963267948963}, aboveBaseline},
                              {{-3.14}, {-0x1.4331eece497ccp+0}, avx},
                              {{-3.14}, {-0x1.4331eece497cdp+0}, baseline | fused}},
                             {{{signallingNan<float>}, {quietedNan<float>}, baseline},
-                             {{-0.40631}, {-0x1.8b3254p-2}, separate},
+                             {{-0.40631}, {-0x1.8b3254p-2}, unfused},
                              {{-0.40631}, {-0x1.8b3252p-2}, fused},
                              {{-0.37884}, {-0x1.72d2fep-2}, baseline | fused},
                              {{-0.37884}, {-0x1.72d2fcp-2}, avx}})};
@@ -141,18 +137,18 @@ Row<T> atan2Row() {
                          {{-huge, -huge}, {-threeQuartersPi}},
                          {{tiny, 1}, {tiny}},
                          {{-tiny, huge}, {-0.0}},
-                         {{signallingNan<T>, 0}, {positiveNan<T>}, wide},
-                         {{-inf, otherNan<T>}, {positiveNan<T>}, wide}},
+                         {{signallingNan<T>, 0}, {positiveNan<T>}, aboveBaseline},
+                         {{-inf, otherNan<T>}, {positiveNan<T>}, aboveBaseline}},
                         {{{otherNan<double>, 1}, {f64(0xffffffffffffffff)}, baseline},
                          {{-2.5, positiveNan<double>}, {f64(0xfffc000000000000)}, baseline},
                          {{-9.97, -9.5}, {-0x1.2a80ecc58dcbp+1}, baseline},
-                         {{-9.97, -9.5}, {-0x1.2a80ecc58dcb1p+1}, wide},
-                         {{-5.93, -9.5}, {-0x1.4ab222945ad5ep+1}, separate},
+                         {{-9.97, -9.5}, {-0x1.2a80ecc58dcb1p+1}, aboveBaseline},
+                         {{-5.93, -9.5}, {-0x1.4ab222945ad5ep+1}, unfused},
                          {{-5.93, -9.5}, {-0x1.4ab222945ad5fp+1}, fused}},
                         {{{signallingNan<float>, otherNan<float>}, {quietedNan<float>}, baseline},
                          {{2, f32(0xff800005)}, {f32(0x7fc00005)}, baseline},
                          {{-0.0, f32(0x7f800005)}, {f32(0xffc00005)}, baseline},
-                         {{-1.962, -8.5}, {-0x1.751648p+1}, separate},
+                         {{-1.962, -8.5}, {-0x1.751648p+1}, unfused},
                          {{-1.962, -8.5}, {-0x1.751646p+1}, fused}})};
 }
 

@@ -61,7 +61,7 @@ std::vector<Case<T>> ownCases(Tiers withoutFma) {
        {{1.5, 33}, {0x1.7b242166de777p+7}, withoutFma | avx2},
        {{1.5, 33}, {0x1.7b242166de778p+7}, avx512},
        {{20.5, 5}, {0x1.83e55dbab0439p+47}, withoutFma},
-       {{20.5, 5}, {0x1.83e55dbab043ap+47}, avx2 | avx512},
+       {{20.5, 5}, {0x1.83e55dbab043ap+47}, fused},
        {{10, 1 + 0x1p-9}, {0x1.050b4f0d27e34p+0}, avx2},  // halfway between two rows of the table
        {{10, 1 + 0x1p-9}, {0x1.050b4f0d27e35p+0}, withoutFma | avx512},
        {{1, 845}, {845}, withoutFma | avx512},
@@ -76,12 +76,12 @@ std::vector<Case<T>> ownCases(Tiers withoutFma) {
        {{signallingNan<double>, otherNan<double>}, {defaultNan<double>}, avx512},
        {{0.5, -2}, {defaultNan<double>}, avx512}},
       {{{2, 10}, {0x1.900002p+6f}, withoutFma},
-       {{2, 10}, {100}, avx2 | avx512},
+       {{2, 10}, {100}, fused},
        {{0.5, 3}, {0x1.bb67acp+0f}, withoutFma},
        {{2.5, 2}, {0x1.6a09e4p+2f}, withoutFma},  // t is a tie, and goes to even
        {{0x1p26f, 0x1.000002p+0f}, {0x1.749e9ep+11f}, withoutFma},
-       {{1.5, 14}, {0x1.a310cep+5f}, avx2 | avx512},  // from a scalar model: not the nearest float
-       {{125.5, 0.5}, {0x1.6a09e6p-126f}, avx2 | avx512},
+       {{1.5, 14}, {0x1.a310cep+5f}, fused},  // from a scalar model: not the nearest float
+       {{125.5, 0.5}, {0x1.6a09e6p-126f}, fused},
        {{0.5, -1}, {f32(0x7fc00000)}, withoutFma},
        {{signallingNan<float>, otherNan<float>}, {signallingNan<float>}, withoutFma}});
 }
@@ -105,7 +105,7 @@ Row<T> power(const char* name, Form form, Tiers withoutFma) {
 
 template <class T>
 std::vector<Row<T>> rows() {
-  return {power<T>("pow", Form::binary, baseline | avx),
+  return {power<T>("pow", Form::binary, unfused),
           power<T>("pows", Form::firstScalar, std::is_same_v<T, float> ? avx : 0)};
 }
 

@@ -3,8 +3,6 @@
 namespace qqmath::test {
 namespace {
 
-constexpr Tiers fused = avx2 | avx512, wide = avx | avx2 | avx512;
-
 // From here on not every integer is a T.
 template <class T>
 constexpr T quotientLimit = 2 / std::numeric_limits<T>::epsilon();
@@ -46,7 +44,7 @@ Row<T> remainderRow(const char* name, Formula<T> reference, Formula<T> scalarPee
 template <class T>
 std::vector<Row<T>> rows() {
   constexpr T tiny = smallest<T>, epsilon = std::numeric_limits<T>::epsilon();
-  constexpr Tiers stepped = std::is_same_v<T, float> ? allTiers : wide;
+  constexpr Tiers stepped = std::is_same_v<T, float> ? allTiers : aboveBaseline;
   const auto fmod = [](auto a, auto b) { return std::fmod(a, b); };
   // The C library's double remainder() is wrong at some ties; its long double one is not.
   const auto exactRemainder = [](auto a, auto b) { return remainderl(a, b); };
@@ -64,7 +62,7 @@ std::vector<Row<T>> rows() {
                {{-6, 4}, {2}},
                {{-4, 2}, {0}, fused},
                {{-0.0, -2}, {0}, fused},
-               {{-4, 2}, {-0.0}, baseline | avx}},
+               {{-4, 2}, {-0.0}, unfused}},
               {{{0.45000000000000007, 0.1}, {-0.04999999999999996}},
                {{0.85, 0.1}, {0.04999999999999993}},
                {{281731723, 98}, {-49}},
@@ -83,10 +81,10 @@ std::vector<Row<T>> rows() {
                           {{-8}, {-2}, stepped},
                           {{343}, {7}, stepped}},
                          {{{signallingNan<double>}, {quietedNan<double>}},
-                          {{-27}, {-3}, wide},
-                          {{smallest<double>}, {0x1p-358}, wide},
-                          {{0x1p-1022}, {f64(0x2aa428a2f98d728b)}, wide},
-                          {{largest<double>}, {f64(0x554428a2f98d728b)}, wide},
+                          {{-27}, {-3}, aboveBaseline},
+                          {{smallest<double>}, {0x1p-358}, aboveBaseline},
+                          {{0x1p-1022}, {f64(0x2aa428a2f98d728b)}, aboveBaseline},
+                          {{largest<double>}, {f64(0x554428a2f98d728b)}, aboveBaseline},
                           {{-7.5152}, {-0x1.f570fc7bbe1bfp+0}, avx},
                           {{-7.5152}, {-0x1.f570fc7bbe1cp+0}, fused}},
                          {{{signallingNan<float>}, {signallingNan<float>}, baseline | avx | avx2},
@@ -94,7 +92,7 @@ std::vector<Row<T>> rows() {
                           {{27}, {f32(0x403fffff)}},
                           {{smallest<float>}, {f32(0x26a14518)}},
                           {{largest<float>}, {f32(0x54cb2ff6)}},
-                          {{-7.6692}, {-0x1.f8d7e8p+0}, baseline | avx},
+                          {{-7.6692}, {-0x1.f8d7e8p+0}, unfused},
                           {{-7.6692}, {-0x1.f8d7e4p+0}, fused}})},
       {.name = "nextafter",
        .form = Form::binary,

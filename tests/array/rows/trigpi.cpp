@@ -32,7 +32,7 @@ constexpr T largeOdd = 1 / std::numeric_limits<T>::epsilon() + 1;
 constexpr Tiers signedNans = avx | avx2;
 
 // Those in which a float zero can be negative.
-constexpr Tiers signedZeros = avx | avx2 | avx512;
+constexpr Tiers signedZeros = aboveBaseline;
 
 constexpr float belowOne = 0x1.fffffep-1f;
 
@@ -47,8 +47,8 @@ std::vector<Case<T>> sinpiCases() {
                    {{0.5}, {1}},
                    {{1.5}, {-1}},
                    {{0.25}, {0.7071067811865475}, avx | avx2},
-                   {{0.36}, {0x1.cf457dcdc158ap-1}, baseline | avx},
-                   {{0.36}, {0x1.cf457dcdc158cp-1}, avx2 | avx512},
+                   {{0.36}, {0x1.cf457dcdc158ap-1}, unfused},
+                   {{0.36}, {0x1.cf457dcdc158cp-1}, fused},
                    {{0x1p-1060}, {0x1p-1060 * pi_v<double>}},
                    {{odd}, {-0.0}},
                    {{2 * odd}, {0}},
@@ -62,10 +62,10 @@ std::vector<Case<T>> sinpiCases() {
                    {{1}, {0}, baseline},
                    {{1}, {-0.0}, signedZeros},
                    {{-1}, {0}},
-                   {{1.5}, {-belowOne}, baseline | avx},
-                   {{1.5}, {-1}, avx2 | avx512},
+                   {{1.5}, {-belowOne}, unfused},
+                   {{1.5}, {-1}, fused},
                    {{0.25}, {f32(0x3f3504f3)}, avx | avx2},
-                   {{0.4f}, {f32(0x3f737870)}, baseline | avx},
+                   {{0.4f}, {f32(0x3f737870)}, unfused},
                    {{0.4f}, {f32(0x3f737871)}, avx2},
                    {{0.4f}, {f32(0x3f737872)}, avx512},
                    {{0x1p-140}, {0x1p-140f * pi_v<float>}},
@@ -85,37 +85,36 @@ std::vector<Case<T>> cospiCases() {
                    {{1.5}, {0}},
                    {{-2.5}, {0}},
                    {{0.25}, {0.7071067811865475}, avx | avx2},
-                   {{0.01}, {0x1.ffbf52e9d1084p-1}, baseline | avx},
-                   {{0.01}, {0x1.ffbf52e9d1086p-1}, avx2 | avx512},
+                   {{0.01}, {0x1.ffbf52e9d1084p-1}, unfused},
+                   {{0.01}, {0x1.ffbf52e9d1086p-1}, fused},
                    {{odd}, {-1}},
                    {{2 * odd}, {1}},
                    {{inf}, {-defaultNan<double>}, signedNans},
                    {{signallingNan<double>}, {quietedNan<double>}, signedNans},
                    {{-otherNan<double>}, {otherNan<double>}}},
-                  {{{-0.0}, {belowOne}, baseline | avx},
-                   {{-0.0}, {1}, avx2 | avx512},
+                  {{{-0.0}, {belowOne}, unfused},
+                   {{-0.0}, {1}, fused},
                    {{1.5}, {0}},
                    {{-2.5}, {0}},
                    {{0.25}, {f32(0x3f3504f3)}, avx | avx2},
-                   {{largeOdd<float>}, {-belowOne}, baseline | avx},
-                   {{largeOdd<float>}, {-1}, avx2 | avx512},
+                   {{largeOdd<float>}, {-belowOne}, unfused},
+                   {{largeOdd<float>}, {-1}, fused},
                    {{inf}, {-defaultNan<float>}, signedNans},
                    {{signallingNan<float>}, {-quietedNan<float>}}});
 }
 
 template <class T>
 std::vector<Case<T>> tanpiCases() {
-  return cases<T>({{{-0.0}, {0}},
-                   {{-3}, {0}},
-                   {{-0.25}, {-1}},
-                   {{0.5}, {inf}},
-                   {{1.5}, {-inf}},
-                   {{-0.5}, {-inf}},
-                   {{-inf}, {defaultNan<T>}, signedNans},
-                   {{signallingNan<T>}, {quietedNan<T>}}},
-                  {{{0.06}, {0x1.86ad48ef41b8cp-3}, baseline | avx},
-                   {{0.06}, {0x1.86ad48ef41b8ep-3}, avx2 | avx512}},
-                  {});
+  return cases<T>(
+      {{{-0.0}, {0}},
+       {{-3}, {0}},
+       {{-0.25}, {-1}},
+       {{0.5}, {inf}},
+       {{1.5}, {-inf}},
+       {{-0.5}, {-inf}},
+       {{-inf}, {defaultNan<T>}, signedNans},
+       {{signallingNan<T>}, {quietedNan<T>}}},
+      {{{0.06}, {0x1.86ad48ef41b8cp-3}, unfused}, {{0.06}, {0x1.86ad48ef41b8ep-3}, fused}}, {});
 }
 
 template <class T>
