@@ -29,9 +29,13 @@ V logKernel257(NodeReduction<V> x) {
 }
 
 template <DoubleVector V>
+NodeReduction<V> reduceAtNode(HeadAndTail<V> sum) {
+  return reduceAtNode(sum.head).plus(scale(sum.tail, 8 - getExponent(sum.head)));
+}
+
+template <DoubleVector V>
 V log1pDoubleDouble(HeadAndTail<V> sum) {
-  const V low = scale(sum.tail, 8 - getExponent(sum.head));
-  return logKernel257(reduceAtNode(sum.head).plus(low)) * ln2;
+  return logKernel257(reduceAtNode(sum)) * ln2;
 }
 
 template <FloatVector V>

@@ -1,6 +1,5 @@
-// The double logarithms of the tiers with FMA, from the table of 257 nodes.
+// The double logarithms of the AVX2 tier, from the table of 257 nodes.
 #include "array/explog/log.h"
-
 #include "array/implement.h"
 
 namespace qqmath::QQ_TIER {
