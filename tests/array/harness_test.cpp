@@ -34,8 +34,8 @@ void errorIsWithinLimit(const Row<T>& row) {
     for (const T b : awkwardValues<T>()) batch.add(a, b);
     worst.measure(row, batch);
   }
-  EXPECT_LE(worst.ulp, row.limit) << describeCall(row, worst.a, worst.b) << " gives "
-                                  << describe(worst.result);
+  EXPECT_LE(worst.ulp, row.limitIn(activeTier()))
+      << describeCall(row, worst.a, worst.b) << " gives " << describe(worst.result);
 }
 
 template <class T>

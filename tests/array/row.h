@@ -79,6 +79,7 @@ struct Row {
   Formula<T> reference;
   Formula<T> scalarPeer = reference;  // what a C program would write instead, for the benchmark
   double limit = 0;                   // on the error, in ulp
+  double baselineLimit = 0;           // where the baseline tier needs a higher one
 
   Domain everyday;              // what the benchmark times
   std::vector<Domain> domains;  // where else errors are sought, besides among all bit patterns
@@ -92,6 +93,9 @@ struct Row {
     std::string upper = exportName();
     for (char& letter : upper) letter = static_cast<char>(std::toupper(letter));
     return {exportName(), exportName() + "_", upper, upper + "_"};
+  }
+  double limitIn(Tiers tier) const {
+    return tier == baseline ? std::max(limit, baselineLimit) : limit;
   }
   int results() const { return form == Form::twoOutputs || form == Form::interleaved ? 2 : 1; }
   bool takesTwo() const { return form == Form::binary || form == Form::firstScalar; }

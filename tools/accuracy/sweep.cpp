@@ -67,11 +67,11 @@ std::vector<WorstError<T>> sweep(const Row<T>& row) {
 
 // Errors are rounded up, so that the table never flatters.
 template <class T>
-std::string cell(const Row<T>& row, const WorstError<T>& worst) {
+std::string cell(const Row<T>& row, const WorstError<T>& worst, double limit) {
   if (worst.ulp == 0) return "0";
   std::ostringstream text;
   text << std::fixed << std::setprecision(2) << std::ceil(worst.ulp * 100) / 100
-       << (worst.ulp > row.limit ? " **over**" : "") << " <sub>" << std::hexfloat << worst.a;
+       << (worst.ulp > limit ? " **over**" : "") << " <sub>" << std::hexfloat << worst.a;
   if (row.takesTwo()) text << ", " << worst.b;
   return text.str() + "</sub>";
 }
@@ -85,12 +85,16 @@ bool printTable(const char* title, const std::regex& filter) {
   for (const Row<T>& row : catalogue<T>()) {
     if (!std::regex_search(row.exportName(), filter)) continue;
     std::string line;
+    Tiers tier = baseline;
     for (const WorstError<T>& worst : sweep(row)) {
-      line += " " + cell(row, worst) + " |";
-      within &= worst.ulp <= row.limit;
+      line += " " + cell(row, worst, row.limitIn(tier)) + " |";
+      within &= worst.ulp <= row.limitIn(tier);
+      tier <<= 1;
     }
     std::cerr << "\r\033[K";
-    std::cout << "| `" << row.exportName() << "` | " << row.limit << " |" << line << std::endl;
+    std::cout << "| `" << row.exportName() << "` | " << row.limit;
+    if (row.baselineLimit > 0) std::cout << " (baseline " << row.baselineLimit << ")";
+    std::cout << " |" << line << std::endl;
   }
   return within;
 }

@@ -215,12 +215,16 @@ std::vector<Row<T>> rows() {
   const auto sincos = [](auto x) { return std::pair(std::sin(x), std::cos(x)); };
   const auto cosisin = [](auto x) { return std::pair(std::cos(x), std::sin(x)); };
   constexpr double limit = byPrecision<T>(4, 3);
+
+  // The baseline tier sums the reduction of a huge double without compensation, which costs
+  // most where the tangent is just below 1: 6.95 ulp at 0x1.c5d54cb219797p+19.
+  Row<T> tangent = row<T>("tan", Form::unary, tan, byPrecision<T>(5.5, 4.5), tanCases<T>());
+  if (std::is_same_v<T, double>) tangent.baselineLimit = 7;
+
   return {
       row<T>("sin", Form::unary, sin, limit, sinCases<T>()),
       row<T>("cos", Form::unary, cos, limit, cosCases<T>()),
-      // The baseline tier sums the reduction of a huge double without compensation, which costs
-      // most where the tangent is just below 1: 6.95 ulp at 0x1.c5d54cb219797p+19.
-      row<T>("tan", Form::unary, tan, byPrecision<T>(7, 4.5), tanCases<T>()),
+      tangent,
       row<T>("sincos", Form::twoOutputs, sincos, limit, sincosCases<T>()),
       row<T>("cosisin", Form::interleaved, cosisin, limit, cosineFirst(sincosCases<T>())),
   };
