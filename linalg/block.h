@@ -45,8 +45,9 @@ using Block = std::array<Float4, 4>;
 
 inline Block transposed(const Block& rows) {
   const auto top = interleave(rows[0], rows[2]), bottom = interleave(rows[1], rows[3]);
-  const auto left = interleave(top.low, bottom.low), right = interleave(top.high, bottom.high);
-  return {left.low, left.high, right.low, right.high};
+  const auto left = interleave(lowHalf(top), lowHalf(bottom));
+  const auto right = interleave(highHalf(top), highHalf(bottom));
+  return {lowHalf(left), highHalf(left), lowHalf(right), highHalf(right)};
 }
 
 // Adds the terms of row r to lane r, from left to right.

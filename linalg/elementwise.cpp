@@ -2,7 +2,7 @@
 #include "linalg/block.h"
 #include "qqmath/linalg.h"
 
-using namespace qqmath::baseline;
+namespace qqmath::QQ_TIER {
 
 namespace {
 
@@ -48,4 +48,4 @@ void qSrot(int n, qFloat* x, qFloat* y, float c, float s) {
   });
 }
 
-void qrx_sdot() {}
+}  // namespace qqmath::QQ_TIER

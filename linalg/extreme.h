@@ -13,8 +13,8 @@ QQ_FLATTEN float largestKey(Index n, const float* x, auto key) {
   Vec<float, 16> wide = -infinity;
   Index i = 0;
   for (; i + wide.lanes <= n; i += wide.lanes) wide = max(key(load<decltype(wide)>(x + i)), wide);
-  const auto halved = max(wide.low, wide.high);
-  Float4 largest = max(halved.low, halved.high);
+  const auto halved = max(lowHalf(wide), highHalf(wide));
+  Float4 largest = max(lowHalf(halved), highHalf(halved));
   for (; i + 4 <= n; i += 4) largest = max(key(load<Float4>(x + i)), largest);
   const auto pair = max(lowHalf(largest), highHalf(largest));
   return pair[0] > pair[1] ? pair[0] : pair[1];

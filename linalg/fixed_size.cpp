@@ -5,15 +5,15 @@
 #include "linalg/block.h"
 #include "qqmath/matrix.h"
 
-using namespace qqmath::baseline;
+namespace qqmath::QQ_TIER {
 
 namespace {
 
 // row[k] in every lane. Four floats share one load, and the integer shuffle leaves its source
-// intact.
+// intact; a wider register takes a broadcast load.
 template <Vector V>
 V spread(const Element<V>* row, int k) {
-  if constexpr (DoubleVector<V>) {
+  if constexpr (DoubleVector<V> || (V::lanes > 4 && !V::split)) {
     return row[k];
   } else if constexpr (V::split) {
     return {spread<Half<V>>(row, k), spread<Half<V>>(row, k)};
@@ -62,9 +62,10 @@ void matVecInOrder(const float* a, const float* x, float* y) {
 }
 
 // A * x, adding in pairs first the registers of a row's products, and then the lanes of their sum.
+// The order is defined over 128-bit registers.
 template <int N, class T>
 void matVecInPairs(const T* a, const T* x, T* y) {
-  using V = Register<T>;
+  using V = Vec<T, 16 / sizeof(T)>;
   constexpr int registers = N / V::lanes;
   const auto factors = arrayOf<registers>([=](int k) { return load<V>(x + k * V::lanes); });
   for (int i = 0; i < N; i += V::lanes, a += V::lanes * N) {
@@ -154,3 +155,5 @@ QQ_PRODUCT(qMultMatMat_4x4, qFloat, productInOrder<4, 4>)
 QQ_PRODUCT(qMultMatMat_8x8, qFloat, productInOrder<8, 8>)
 QQ_PRODUCT(qMultMatMat_16x16, qFloat, productInOrder<16, 16>)
 QQ_PRODUCT(qMultMatMat_32x32, qFloat, productInOrder<32, 32>)
+
+}  // namespace qqmath::QQ_TIER

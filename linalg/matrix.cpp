@@ -3,7 +3,7 @@
 #include "linalg/block.h"
 #include "qqmath/linalg.h"
 
-using namespace qqmath::baseline;
+namespace qqmath::QQ_TIER {
 
 namespace {
 
@@ -150,3 +150,5 @@ void qSgevv(int l, int n, const qFloat* x, const qFloat* y, qFloat* a) {
     return arrayOf<4>([&](int row) { return Float4(x[i])[row] * Float4(y[j]); });
   });
 }
+
+}  // namespace qqmath::QQ_TIER

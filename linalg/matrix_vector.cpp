@@ -3,7 +3,7 @@
 #include "linalg/block.h"
 #include "qqmath/linalg.h"
 
-using namespace qqmath::baseline;
+namespace qqmath::QQ_TIER {
 
 namespace {
 
@@ -79,3 +79,5 @@ QQ_FLATTEN void qSndot(int n, int m, float* s, int mode, const qFloat* x, const 
   for (; i + 4 <= n; i += 4) combine(i, fourDots(i, m, xs, ys));
   for (; i < n; ++i) combine(i, Vec<float, 1>(m < 4 ? emptySum : qSdot(m, xs[i], ys[i])));
 }
+
+}  // namespace qqmath::QQ_TIER

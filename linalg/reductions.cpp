@@ -2,7 +2,7 @@
 #include "linalg/extreme.h"
 #include "qqmath/linalg.h"
 
-using namespace qqmath::baseline;
+namespace qqmath::QQ_TIER {
 
 namespace {
 
@@ -52,3 +52,5 @@ uint32_t qIsmin(int n, const qFloat* x) {
 uint32_t qIsamin(int n, const qFloat* x) {
   return indexOfLargest(n, x, [](auto v) { return -abs(v); });
 }
+
+}  // namespace qqmath::QQ_TIER

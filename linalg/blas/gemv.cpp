@@ -20,11 +20,11 @@ QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
       const auto products = [&](int top) {
         return arrayOf<4>([&](int r) { return load<Float4>(row[top + r] + j) * factors; });
       };
-      sums = {addInOrder(sums.low, products(0)), addInOrder(sums.high, products(4))};
+      sums = join(addInOrder(lowHalf(sums), products(0)), addInOrder(highHalf(sums), products(4)));
     }
     for (; j < columns; ++j) {
       const auto column = [&](int top) { return fourOf([&](int r) { return row[top + r][j]; }); };
-      sums = sums + V(column(0), column(4)) * x[j];
+      sums = sums + join(column(0), column(4)) * x[j];
     }
     float results[V::lanes];
     store(results, sums);

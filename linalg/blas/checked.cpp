@@ -6,11 +6,7 @@
 #include "linalg/blas/kernels.h"
 #include "qqmath/blas.h"
 
-using namespace qqmath::baseline;
-
-// A program that names these gets its own copy when it is loaded, so they must stay preemptible.
-uint32_t gTeloqBLASScalarCalls[12];
-uint32_t gTeloqBLASVectorCalls[12];
+namespace qqmath::QQ_TIER {
 
 namespace {
 
@@ -138,7 +134,7 @@ void __cblas_sgemv(int order, int transA, int m, int n, float alpha, const float
   const int lengthX = transposed ? m : n, lengthY = transposed ? n : m;
   if (lengthY == 0) return;
   if (lengthX == 0 || alpha == 0) {
-    if (beta != 0) return __cblas_sscal(lengthY, beta, y, incY);
+    if (beta != 0) return ::__cblas_sscal(lengthY, beta, y, incY);
     count(blasCallSlot::scal);
     return scaleOutput(lengthY, strided(lengthY, y, incY), beta);
   }
@@ -176,3 +172,5 @@ void __cblas_sgemm(int order, int transA, int transB, int m, int n, int k, float
                                            : (q.transposed ? sgemmKernelNT : sgemmKernelNN);
   kernel(rows, columns, k, {p.start, p.leading}, {q.start, q.leading}, {c, ldc}, {alpha, beta});
 }
+
+}  // namespace qqmath::QQ_TIER
