@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES = g++ gfortran cmake ninja-build
 TEST_PACKAGES = $(BUILD_PACKAGES) pkg-config libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev \
-  qemu-user clang clang-format clang-tidy python3
+  libopenblas-dev libsleef-dev qemu-user clang clang-format clang-tidy python3
 SOURCES = $(shell find . -path ./build -prune -o -name '*.[ch]' -print -o -name '*.cpp' -print)
 
 MAKEFLAGS += --no-print-directory
@@ -31,7 +31,7 @@ accuracy: build-dev
 
 bench: build-dev
 	for tier in avx512 avx2 avx baseline; do \
-	  tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_out=build/$$tier.json || exit; \
+	  OPENBLAS_NUM_THREADS=1 tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_out=build/$$tier.json || exit; \
 	done
 	tools/rewrite-page docs/performance.md bench/report.py docs/speed.svg build/*.json
 

@@ -10,10 +10,7 @@ using test::Row;
 
 template <class T>
 Peers<T> activePeers() {
-  const test::Tiers tier = test::activeTier();
-  if (tier == test::avx512) return peersOf<T, Tier::avx512>();
-  if (tier == test::avx2) return peersOf<T, Tier::avx2>();
-  return tier == test::avx ? peersOf<T, Tier::avx>() : peersOf<T, Tier::baseline>();
+  return inActiveTier([]<Tier tier> { return peersOf<T, tier>(); });
 }
 
 // libmvec's function for a row, if it has one.

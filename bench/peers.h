@@ -3,8 +3,19 @@
 #pragma once
 
 #include "platform/tier.h"
+#include "tests/support/tiers.h"
 
 namespace qqmath::bench {
+
+// What of.operator()<tier>() gives for the tier in force: another tier's peers might not run here.
+template <class Of>
+auto inActiveTier(const Of& of) {
+  const test::Tiers tier = test::activeTier();
+  if (tier == test::avx512) return of.template operator()<Tier::avx512>();
+  if (tier == test::avx2) return of.template operator()<Tier::avx2>();
+  return tier == test::avx ? of.template operator()<Tier::avx>()
+                           : of.template operator()<Tier::baseline>();
+}
 
 template <class T>
 using Loop = void (*)(T* y, const T* x, int n);
