@@ -23,9 +23,11 @@ using Loop = void (*)(T* y, const T* x, int n);
 template <class T>
 struct Peers {
   const char* libmvecPrefix;  // of its symbols at this width, such as "_ZGVdN4"
+  const char* sleefWidth;     // "d4", as in SLEEF's Sleef_sind4_u35avx2
+  const char* sleefIsa;       // "avx2"
 
-  // Loops over a libmvec function of one or two registers. They return how many elements they did,
-  // which is a whole number of registers.
+  // Loops over a libmvec or SLEEF function of one or two registers. They return how many elements
+  // they did, which is a whole number of registers.
   int (*overUnary)(void* function, T* y, const T* x, int n);
   int (*overBinary)(void* function, T* z, const T* a, const T* b, int n);
 
