@@ -2,11 +2,11 @@
 
 BUILD_PACKAGES = g++ gfortran cmake ninja-build
 TEST_PACKAGES = $(BUILD_PACKAGES) pkg-config libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev \
-  qemu-user clang clang-format clang-tidy python3
+  libopenblas-dev libsleef-dev qemu-user clang clang-format clang-tidy python3
 SOURCES = $(shell find . -path ./build -prune -o -name '*.[ch]' -print -o -name '*.cpp' -print)
 
 MAKEFLAGS += --no-print-directory
-.PHONY: example test accuracy bench tidy tables format check-format test-packages clean
+.PHONY: example test accuracy bench bench-page tidy tables format check-format test-packages clean
 
 example:
 	@tools/need-packages $(BUILD_PACKAGES)
@@ -25,15 +25,24 @@ build-%: test-packages
 	cmake --preset $*
 	cmake --build build/$*
 
-# These two rewrite the measured half of their page under docs/.
+# These two rewrite the measured half of their page under docs/: bench-page from the results that
+# the last `make bench` left in build/.
 accuracy: build-dev
 	tools/rewrite-page docs/accuracy.md build/dev/tools/qqmath_accuracy
 
-bench: build-dev
-	for tier in avx512 avx2 avx baseline; do \
-	  tools/in-tier $$tier build/dev/bench/qqmath_bench --benchmark_out=build/$$tier.json || exit; \
-	done
+bench-page:
 	tools/rewrite-page docs/performance.md bench/report.py docs/speed.svg build/*.json
+
+# Times each tier that the processor has, and sums it up. BENCH_FILTER picks rows by a regular
+# expression, such as `make bench BENCH_FILTER=linalg/`.
+BENCH_FILTER = .
+bench: build-dev
+	@for tier in avx512 avx2 avx baseline; do \
+	  rm -f build/$$tier.json; \
+	  OPENBLAS_NUM_THREADS=1 tools/in-tier $$tier build/dev/bench/qqmath_bench \
+	    --benchmark_filter='$(BENCH_FILTER)' --benchmark_out=build/$$tier.json $$tier || exit; \
+	  [ ! -f build/$$tier.json ] || bench/report.py --summary build/$$tier.json || exit; \
+	done
 
 tidy: test-packages
 	cmake --preset clang

@@ -1,4 +1,7 @@
-// Every row against a loop over the scalar C function, and against libmvec at the same width.
+// Every row against a loop over the scalar C function, and against libmvec and SLEEF at the same
+// width.
+#include <map>
+
 #include "bench/peers.h"
 #include "bench/race.h"
 #include "tests/array/call.h"
@@ -10,10 +13,7 @@ using test::Row;
 
 template <class T>
 Peers<T> activePeers() {
-  const test::Tiers tier = test::activeTier();
-  if (tier == test::avx512) return peersOf<T, Tier::avx512>();
-  if (tier == test::avx2) return peersOf<T, Tier::avx2>();
-  return tier == test::avx ? peersOf<T, Tier::avx>() : peersOf<T, Tier::baseline>();
+  return inActiveTier([]<Tier tier> { return peersOf<T, tier>(); });
 }
 
 // libmvec's function for a row, if it has one.
@@ -23,6 +23,24 @@ void* findInLibmvec(const Row<T>& row) {
   const std::string name = (row.name == "pows" ? "pow" : row.name) + (sizeof(T) == 4 ? "f" : "");
   const std::string operands = row.takesTwo() ? "vv_" : "v_";
   return dlsym(libmvec, (activePeers<T>().libmvecPrefix + operands + name).c_str());
+}
+
+// SLEEF's function for a row at this width and instruction set, in the least accurate and so
+// fastest variant that it has, and that variant's name; or nothing. Its sincos returns a pair.
+template <class T>
+std::pair<void*, std::string> findInSleef(const Row<T>& row) {
+  if (row.results() != 1) return {};
+  const std::map<std::string, std::string> renamed = {
+      {"pows", "pow"}, {"int", "trunc"}, {"nint", "rint"}};
+  const auto name = renamed.find(row.name);
+  const Peers<T> peers = activePeers<T>();
+  const std::string stem =
+      "Sleef_" + (name == renamed.end() ? row.name : name->second) + peers.sleefWidth + "_";
+  for (const std::string variant : {"u35", "u10", "u05", ""}) {
+    void* const function = dlsym(RTLD_DEFAULT, (stem + variant + peers.sleefIsa).c_str());
+    if (function) return {function, variant.empty() ? "exact" : variant};
+  }
+  return {};
 }
 
 // Arrays on cache-line boundaries, staggered so that their addresses differ within a page.
@@ -55,15 +73,20 @@ void timeRow(benchmark::State& state, const Row<T>& row, int n) {
   test::Export(row).withArguments(y, z, a, b, &n,
                                   [&](auto call) { runners.emplace_back("qqmath", call); });
   runners.emplace_back("scalar", [=] { scalar(y, z, a, b, n); });
-  if (void* const vector = findInLibmvec(row)) {
-    // The powers take the exponent first. Elements left over go to the scalar function, as they do
-    // in a loop that the compiler has vectorised.
+  // The powers take the exponent first. Elements left over go to the scalar function, as they do
+  // in a loop that the compiler has vectorised.
+  const auto addVectorPeer = [&](const std::string& name, void* vector) {
     const bool binary = row.takesTwo(), swapped = row.name.starts_with("pow");
-    runners.emplace_back("libmvec", [=] {
+    runners.emplace_back(name, [=] {
       const int done = binary ? peers.overBinary(vector, y, swapped ? b : a, swapped ? a : b, n)
                               : peers.overUnary(vector, y, a, n);
       if (done < n) scalar(y + done, z + done, a + done, b + done, n - done);
     });
+  };
+  if (void* const vector = findInLibmvec(row)) addVectorPeer("libmvec", vector);
+  if (const auto [vector, variant] = findInSleef(row); vector) {
+    addVectorPeer("sleef", vector);
+    state.SetLabel("sleef " + variant);
   }
   if (row.name == "ceil") runners.emplace_back("compiler", [=] { peers.ceil(y, a, n); });
   if (row.name == "fabs") runners.emplace_back("compiler", [=] { peers.fabs(y, a, n); });

@@ -10,7 +10,7 @@ namespace {
 using namespace qqmath::QQ_TIER;
 
 template <class T, class... Input>
-int overLibmvec(void* function, T* output, const Input*... inputs, int n) {
+int overVector(void* function, T* output, const Input*... inputs, int n) {
   using V = Register<T>;
   const auto call =
       reinterpret_cast<typename V::Raw (*)(typename Register<Input>::Raw...)>(function);
@@ -37,8 +37,13 @@ Peers<T> peersOf() {
                                          {"_ZGVcN4", "_ZGVcN8"},
                                          {"_ZGVdN4", "_ZGVdN8"},
                                          {"_ZGVeN8", "_ZGVeN16"}};
-  return {prefixes[static_cast<int>(tier)][sizeof(T) == 4], overLibmvec<T, T>, overLibmvec<T, T, T>,
-          ceilLoop<T>, fabsLoop<T>};
+  constexpr const char* sleefWidths[][2] = {
+      {"d2", "f4"}, {"d4", "f8"}, {"d4", "f8"}, {"d8", "f16"}};
+  constexpr const char* sleefIsas[] = {"sse4", "avx", "avx2", "avx512f"};
+  const int t = static_cast<int>(tier), single = sizeof(T) == 4;
+  return {prefixes[t][single], sleefWidths[t][single], sleefIsas[t],
+          overVector<T, T>,    overVector<T, T, T>,    ceilLoop<T>,
+          fabsLoop<T>};
 }
 
 template Peers<double> peersOf<double, tier>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <limits>
 
 #include "tests/support/tiers.h"
@@ -48,6 +49,8 @@ void add(const std::string& name, const std::function<void(benchmark::State&)>& 
 
 }  // namespace qqmath::bench
 
+// Given the name of a tier, it times nothing unless this process is in that tier: a processor that
+// lacks the tier would run the one below it.
 int main(int argc, char** argv) {
   // A best turn settles long before a mean does. The command line may still ask for more time.
   char briefly[] = "--benchmark_min_time=0.05";
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
   arguments.insert(arguments.begin() + 1, briefly);
   int count = argc + 1;
   benchmark::Initialize(&count, arguments.data());
-  benchmark::AddCustomContext("tier", std::string(qqmath::test::activeTierName()));
+  const std::string tier(qqmath::test::activeTierName());
+  if (count > 1 && arguments[1] != tier) {
+    std::cout << "This processor lacks the " << arguments[1] << " tier: skipping it.\n";
+    return 0;
+  }
+  benchmark::AddCustomContext("tier", tier);
   benchmark::RunSpecifiedBenchmarks();
 }

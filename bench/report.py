@@ -2,6 +2,7 @@
 """Turns the benchmark's results into Markdown tables, and draws the README's chart.
 
 Usage: report.py CHART.svg RESULTS.json...   (one file of results for each tier)
+       report.py --summary RESULTS.json      (a few lines on one tier)
 """
 import json
 import sys
@@ -10,16 +11,25 @@ from statistics import geometric_mean
 TIERS = {"avx512": "AVX-512", "avx2": "AVX2", "avx": "AVX", "baseline": "Baseline"}
 COUNTS = [7, 64, 2048, 4000000]
 TYPICAL_COUNT = 2048
+ARRAY_PEERS = ("vs_scalar", "vs_libmvec", "vs_sleef")
+WORST_ROWS = 3
+
+
+def load_one(path):
+    """The context of a run, and {benchmark name: counters}."""
+    with open(path) as file:
+        run = json.load(file)
+    return run["context"], {row["name"]: row for row in run["benchmarks"]}
 
 
 def load(paths):
-    """{tier: {benchmark name: counters}}, widest tier first."""
-    runs = {}
+    """{tier: {benchmark name: counters}}, widest tier first, and the context of the widest."""
+    runs, contexts = {}, {}
     for path in paths:
-        with open(path) as file:
-            run = json.load(file)
-        runs[run["context"]["tier"]] = {row["name"]: row for row in run["benchmarks"]}
-    return {tier: runs[tier] for tier in TIERS if tier in runs}
+        context, rows = load_one(path)
+        runs[context["tier"]], contexts[context["tier"]] = rows, context
+    widest = next(tier for tier in TIERS if tier in runs)
+    return {tier: runs[tier] for tier in TIERS if tier in runs}, contexts[widest]
 
 
 def processor():
@@ -47,23 +57,34 @@ def print_table(title, header, rows):
 def print_summary(runs):
     def cell(run, count):
         rows = array_rows(run, count).values()
-        return f"{mean_ratio(rows, 'vs_scalar'):.3f} / {mean_ratio(rows, 'vs_libmvec'):.2f}"
+        return " / ".join(f"{mean_ratio(rows, peer):.3f}" for peer in ARRAY_PEERS)
 
-    print_table("All array functions: geometric means, against scalar / against libmvec",
+    print_table("All array functions: geometric means, against scalar / libmvec / SLEEF",
                 ["Tier"] + [f"{count:,} elements" for count in COUNTS],
                 [[TIERS[tier]] + [cell(run, n) for n in COUNTS] for tier, run in runs.items()])
 
 
 def print_array_functions(runs, count):
     def cell(row):
-        ratios = [f"{row[peer]:.2f}" for peer in ("vs_scalar", "vs_libmvec") if peer in row]
+        ratios = [f"{row[peer]:.2f}" if peer in row else "-" for peer in ARRAY_PEERS]
         return " / ".join([f"{row['ns_qqmath']:.2f}"] + ratios)
 
     by_tier = [array_rows(run, count) for run in runs.values()]
-    print_table(f"{count:,} elements: ns an element / against scalar / against libmvec",
+    print_table(f"{count:,} elements: ns an element / against scalar / libmvec / SLEEF",
                 ["Function"] + [TIERS[tier] for tier in runs],
                 [[f"`{name}`"] + [cell(rows[name]) for rows in by_tier]
                  for name in sorted(by_tier[0])])
+
+
+def print_sleef_variants(run):
+    """Which of SLEEF's variants each function was timed in, from the rows' labels."""
+    functions = {}
+    for name, row in array_rows(run, TYPICAL_COUNT).items():
+        if row.get("label", "").startswith("sleef "):
+            functions.setdefault(row["label"].split()[1], []).append(f"`{name}`")
+    print("\nSLEEF's variants: " + "; ".join(
+        f"{variant} for {', '.join(sorted(names))}" for variant, names in sorted(functions.items())
+    ) + ".")
 
 
 def print_other_services(run):
@@ -112,11 +133,27 @@ def draw_chart(path, tier, run):
               'font-family="sans-serif">', *shapes, "</svg>", sep="\n", file=file)
 
 
+def summarise(path):
+    """For each service and peer of one tier: the geometric mean and the worst rows."""
+    context, run = load_one(path)
+    print(f"\nThe {context['tier']} tier: the library's time as a fraction of each peer's, the "
+          f"geometric mean, then the worst rows")
+    for service in sorted({name.split("/")[0] for name in run}):
+        rows = {name: row for name, row in run.items() if name.startswith(service + "/")}
+        for peer in sorted({key for row in rows.values() for key in row if key.startswith("vs_")}):
+            ratios = sorted(((row[peer], name.split("/", 1)[1]) for name, row in rows.items()
+                             if peer in row), reverse=True)
+            worst = ", ".join(f"{name} {ratio:.2f}" for ratio, name in ratios[:WORST_ROWS])
+            print(f"  {service:10} against {peer[3:]:9} {mean_ratio(rows.values(), peer):5.2f} "
+                  f"over {len(ratios):3} rows; worst {worst}")
+
+
 def main(chart, *paths):
-    runs = load(paths)
+    runs, context = load(paths)
     widest = next(iter(runs))
-    print(f"\nMeasured on {processor()}.")
+    print(f"\nMeasured on {processor()}. OpenBLAS ran its {context['openblas']} kernels.")
     print_summary(runs)
+    print_sleef_variants(runs[widest])
     print_array_functions(runs, TYPICAL_COUNT)
     print_array_functions(runs, COUNTS[0])
     print_other_services(runs[widest])
@@ -124,4 +161,7 @@ def main(chart, *paths):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1] == "--summary":
+        summarise(sys.argv[2])
+    else:
+        main(*sys.argv[1:])
