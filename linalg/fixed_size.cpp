@@ -78,20 +78,20 @@ void productInOrder(const T* a, const T* b, T* c) {
   }
 }
 
-// The lanes k of four rows, for each k. Unlike transposed(), it keeps to 128-bit registers, which
-// the AVX tiers would join into one 256-bit register and split again.
-std::array<Float4, 4> columnsOf(const std::array<Float4, 4>& rows) {
-  const auto pick = [](const Float4& x, const Float4& y, auto lane) {
-    return shuffle<Float4>(x, y, lane);
-  };
+// The columns of four rows. Unlike transposed(), it keeps to 128-bit registers: in the AVX tiers
+// interleave() joins them into 256-bit ones, and GCC keeps the join and the split that follows.
+Block columnsOf(const Block& rows) {
   const auto low = [](int lane) { return lane / 2 + lane % 2 * 4; };
   const auto high = [](int lane) { return lane / 2 + lane % 2 * 4 + 2; };
   const auto first = [](int lane) { return lane + lane / 2 * 2; };
   const auto second = [](int lane) { return lane + lane / 2 * 2 + 2; };
-  const Float4 top = pick(rows[0], rows[1], low), topRight = pick(rows[0], rows[1], high);
-  const Float4 bottom = pick(rows[2], rows[3], low), bottomRight = pick(rows[2], rows[3], high);
-  return {pick(top, bottom, first), pick(top, bottom, second), pick(topRight, bottomRight, first),
-          pick(topRight, bottomRight, second)};
+  const Float4 top = shuffle<Float4>(rows[0], rows[1], low);
+  const Float4 topRight = shuffle<Float4>(rows[0], rows[1], high);
+  const Float4 bottom = shuffle<Float4>(rows[2], rows[3], low);
+  const Float4 bottomRight = shuffle<Float4>(rows[2], rows[3], high);
+  return {shuffle<Float4>(top, bottom, first), shuffle<Float4>(top, bottom, second),
+          shuffle<Float4>(topRight, bottomRight, first),
+          shuffle<Float4>(topRight, bottomRight, second)};
 }
 
 // A * x, summed in order.
