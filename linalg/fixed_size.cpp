@@ -9,11 +9,11 @@ namespace qqmath::QQ_TIER {
 
 namespace {
 
-// row[k] in every lane. Four floats share one load, and the integer shuffle leaves its source
-// intact; a wider register takes a broadcast load.
+// row[k] in every lane. The AVX tiers take a broadcast load. Below them, four floats share one
+// load, and the integer shuffle leaves its source intact.
 template <Vector V>
 V spread(const Element<V>* row, int k) {
-  if constexpr (DoubleVector<V> || (V::lanes > 4 && !V::split)) {
+  if constexpr (DoubleVector<V> || tier != Tier::baseline) {
     return row[k];
   } else if constexpr (V::split) {
     return {spread<Half<V>>(row, k), spread<Half<V>>(row, k)};
@@ -25,26 +25,73 @@ V spread(const Element<V>* row, int k) {
   }
 }
 
+// Element k of each of the rows that share V, in every lane of that row's part. Rows shorter than a
+// register go side by side in one, as a pair of 128-bit halves.
+template <Vector V, int together>
+V spreadRows(const Element<V>* rows, int k) {
+  if constexpr (together == 1) {
+    return spread<V>(rows, k);
+  } else {
+    static_assert(together == 2 && V::lanes == 8 && !V::split);
+    const V both = load<V>(rows);
+    const auto each = [&]<int... column>(std::integer_sequence<int, column...>) {
+      return std::array{shuffle<V>(both, both, [](int lane) { return lane / 4 * 4 + column; })...};
+    }
+    (std::make_integer_sequence<int, 4>());
+    return each[k];
+  }
+}
+
+// A row of B in the part of V that each of the rows side by side has.
+template <Vector V, int together>
+V repeatedRow(const Element<V>* row) {
+  if constexpr (together == 1) {
+    return load<V>(row);
+  } else {
+    const Half<V> half = load<Half<V>>(row);
+    return join(half, half);
+  }
+}
+
 // The first rows of A * B, summed in order. Multiples of the rows of B are added to tiles of the
 // result that fill eight registers at most.
 template <int N, int rows, class T>
 void productInOrder(const T* a, const T* b, T* c) {
+  constexpr int together = std::clamp(Register<T>::lanes / N, 1, rows);
   constexpr int width = std::min(N, 4 * Register<T>::lanes);
-  constexpr int height = std::min(rows, 8 * Register<T>::lanes / width);
-  using V = Vec<T, width>;
-  for (int i = 0; i < rows; i += height, a += height * N, c += height * N) {
+  constexpr int height = std::min(rows / together, 8 * Register<T>::lanes / (width * together));
+  using V = Vec<T, width * together>;
+  constexpr int step = height * together * N;
+  for (int i = 0; i < rows; i += height * together, a += step, c += step) {
     for (int j = 0; j < N; j += width) {
       const auto term = [=](int r, int k) {
-        return spread<V>(a + r * N, k) * load<V>(b + k * N + j);
+        return spreadRows<V, together>(a + r * together * N, k) *
+               repeatedRow<V, together>(b + k * N + j);
       };
       auto sums = arrayOf<height>([&](int r) { return term(r, 0); });
 #pragma GCC unroll 32
       for (int k = 1; k < N; ++k) {
         sums = arrayOf<height>([&](int r) { return sums[r] + term(r, k); });
       }
-      for (int r = 0; r < height; ++r) store(c + r * N + j, sums[r]);
+      for (int r = 0; r < height; ++r) store(c + r * together * N + j, sums[r]);
     }
   }
+}
+
+// The columns of four rows. Unlike transposed(), it keeps to 128-bit registers: in the AVX tiers
+// interleave() joins them into 256-bit ones, and GCC keeps the join and the split that follows.
+Block columnsOf(const Block& rows) {
+  const auto low = [](int lane) { return lane / 2 + lane % 2 * 4; };
+  const auto high = [](int lane) { return lane / 2 + lane % 2 * 4 + 2; };
+  const auto first = [](int lane) { return lane + lane / 2 * 2; };
+  const auto second = [](int lane) { return lane + lane / 2 * 2 + 2; };
+  const Float4 top = shuffle<Float4>(rows[0], rows[1], low);
+  const Float4 topRight = shuffle<Float4>(rows[0], rows[1], high);
+  const Float4 bottom = shuffle<Float4>(rows[2], rows[3], low);
+  const Float4 bottomRight = shuffle<Float4>(rows[2], rows[3], high);
+  return {shuffle<Float4>(top, bottom, first), shuffle<Float4>(top, bottom, second),
+          shuffle<Float4>(topRight, bottomRight, first),
+          shuffle<Float4>(topRight, bottomRight, second)};
 }
 
 // A * x, summed in order.
@@ -55,7 +102,7 @@ void matVecInOrder(const float* a, const float* x, float* y) {
     Float4 sums = emptySum;
     for (int k = 0; k < N / 4; ++k) {
       const auto products = [&](int r) { return load<Float4>(a + r * N + 4 * k) * factors[k]; };
-      sums = addInOrder(sums, arrayOf<4>(products));
+      for (const Float4& column : columnsOf(arrayOf<4>(products))) sums = sums + column;
     }
     store(y + i, sums);
   }
