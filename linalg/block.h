@@ -43,11 +43,19 @@ Float4 fourOf(auto lane) { return _mm_setr_ps(lane(0), lane(1), lane(2), lane(3)
 // Four rows of four floats.
 using Block = std::array<Float4, 4>;
 
+// It keeps to 128-bit registers: GCC would keep the joins and splits of wider ones.
 inline Block transposed(const Block& rows) {
-  const auto top = interleave(rows[0], rows[2]), bottom = interleave(rows[1], rows[3]);
-  const auto left = interleave(lowHalf(top), lowHalf(bottom));
-  const auto right = interleave(highHalf(top), highHalf(bottom));
-  return {lowHalf(left), highHalf(left), lowHalf(right), highHalf(right)};
+  const auto pairsOfLow = [](int lane) { return lane / 2 + lane % 2 * 4; };
+  const auto pairsOfHigh = [](int lane) { return lane / 2 + lane % 2 * 4 + 2; };
+  const auto lowHalves = [](int lane) { return lane + lane / 2 * 2; };
+  const auto highHalves = [](int lane) { return lane + lane / 2 * 2 + 2; };
+  const Float4 top = shuffle<Float4>(rows[0], rows[1], pairsOfLow);
+  const Float4 topRight = shuffle<Float4>(rows[0], rows[1], pairsOfHigh);
+  const Float4 bottom = shuffle<Float4>(rows[2], rows[3], pairsOfLow);
+  const Float4 bottomRight = shuffle<Float4>(rows[2], rows[3], pairsOfHigh);
+  return {shuffle<Float4>(top, bottom, lowHalves), shuffle<Float4>(top, bottom, highHalves),
+          shuffle<Float4>(topRight, bottomRight, lowHalves),
+          shuffle<Float4>(topRight, bottomRight, highHalves)};
 }
 
 // Adds the terms of row r to lane r, from left to right.

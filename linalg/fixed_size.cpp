@@ -78,22 +78,6 @@ void productInOrder(const T* a, const T* b, T* c) {
   }
 }
 
-// The columns of four rows. Unlike transposed(), it keeps to 128-bit registers: in the AVX tiers
-// interleave() joins them into 256-bit ones, and GCC keeps the join and the split that follows.
-Block columnsOf(const Block& rows) {
-  const auto low = [](int lane) { return lane / 2 + lane % 2 * 4; };
-  const auto high = [](int lane) { return lane / 2 + lane % 2 * 4 + 2; };
-  const auto first = [](int lane) { return lane + lane / 2 * 2; };
-  const auto second = [](int lane) { return lane + lane / 2 * 2 + 2; };
-  const Float4 top = shuffle<Float4>(rows[0], rows[1], low);
-  const Float4 topRight = shuffle<Float4>(rows[0], rows[1], high);
-  const Float4 bottom = shuffle<Float4>(rows[2], rows[3], low);
-  const Float4 bottomRight = shuffle<Float4>(rows[2], rows[3], high);
-  return {shuffle<Float4>(top, bottom, first), shuffle<Float4>(top, bottom, second),
-          shuffle<Float4>(topRight, bottomRight, first),
-          shuffle<Float4>(topRight, bottomRight, second)};
-}
-
 // A * x, summed in order.
 template <int N>
 void matVecInOrder(const float* a, const float* x, float* y) {
@@ -102,7 +86,7 @@ void matVecInOrder(const float* a, const float* x, float* y) {
     Float4 sums = emptySum;
     for (int k = 0; k < N / 4; ++k) {
       const auto products = [&](int r) { return load<Float4>(a + r * N + 4 * k) * factors[k]; };
-      for (const Float4& column : columnsOf(arrayOf<4>(products))) sums = sums + column;
+      sums = addInOrder(sums, arrayOf<4>(products));
     }
     store(y + i, sums);
   }
