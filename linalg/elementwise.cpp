@@ -7,11 +7,13 @@ namespace qqmath::QQ_TIER {
 namespace {
 
 // Calls step(V(), k) for each run of V::lanes floats from float k, over the whole vectors in order.
+// A run fills one register.
 void forEachRun(int n, auto step) {
+  constexpr int width = registerBytes / sizeof(float);
   const Index count = n / 4 * 4;
   Index k = 0;
 #pragma GCC unroll 4
-  for (; k + 8 <= count; k += 8) step(Vec<float, 8>(), k);
+  for (; k + width <= count; k += width) step(Vec<float, width>(), k);
   if (k < count) step(Float4(), k);
 }
 

@@ -9,8 +9,8 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
-// The widest step of the kernels below.
-constexpr int width = 8;
+// The widest step of the kernels below: one register. Two xmm at once are slower.
+constexpr int width = registerBytes / sizeof(float);
 
 // Whether steps of `width` elements at once, in the order of the elements, give what the plain loop
 // gives. The elements of each vector must be adjacent. Where the vectors share memory, x_i is
@@ -42,7 +42,7 @@ QQ_FLATTEN void forEachPair(Index n, Strided<T> x, Strided<float> y, bool writes
   Index i = 0;
 #pragma GCC unroll 4
   for (; i + width <= n; i += width) steps(i, Vec<float, width>());
-  inStrips<width / 2>(n, steps, i);
+  inStrips<width>(n, steps, i);
 }
 
 }  // namespace
