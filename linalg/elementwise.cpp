@@ -6,10 +6,15 @@ namespace qqmath::QQ_TIER {
 
 namespace {
 
-void forEachVector(int n, auto step) {
-  const Index vectors = n / 4;
+// Calls step(V(), k) for each run of V::lanes floats from float k, over the whole vectors in order.
+// A run fills one register.
+void forEachRun(int n, auto step) {
+  constexpr int width = registerBytes / sizeof(float);
+  const Index count = n / 4 * 4;
+  Index k = 0;
 #pragma GCC unroll 4
-  for (Index k = 0; k < vectors; ++k) step(k);
+  for (; k + width <= count; k += width) step(Vec<float, width>(), k);
+  if (k < count) step(Float4(), k);
 }
 
 }  // namespace
@@ -19,18 +24,22 @@ void qScopy(int n, const qFloat* x, qFloat* y) {
 }
 
 void qSswap(int n, qFloat* x, qFloat* y) {
-  forEachVector(n, [=](Index k) {
-    const qFloat u = x[k], v = y[k];
-    x[k] = v, y[k] = u;
+  forEachRun(n, [x = floats(x), y = floats(y)]<class V>(V, Index k) {
+    const V u = load<V>(x + k), v = load<V>(y + k);
+    store(x + k, v), store(y + k, u);
   });
 }
 
 void qSyax(int n, float a, const qFloat* x, qFloat* y) {
-  forEachVector(n, [=](Index k) { y[k] = x[k] * a; });
+  forEachRun(n, [=, x = floats(x), y = floats(y)]<class V>(V, Index k) {
+    store(y + k, load<V>(x + k) * a);
+  });
 }
 
 void qSzaxpy(int n, float a, const qFloat* x, const qFloat* y, qFloat* z) {
-  forEachVector(n, [=](Index k) { z[k] = x[k] * a + y[k]; });
+  forEachRun(n, [=, x = floats(x), y = floats(y), z = floats(z)]<class V>(V, Index k) {
+    store(z + k, load<V>(x + k) * a + load<V>(y + k));
+  });
 }
 
 void qSscal(int n, float a, qFloat* x) { qSyax(n, a, x, x); }
@@ -42,9 +51,9 @@ void qSnaxpy(int n, int m, const qFloat* a, const qFloat* x, qFloat* y) {
 }
 
 void qSrot(int n, qFloat* x, qFloat* y, float c, float s) {
-  forEachVector(n, [=](Index k) {
-    const qFloat u = x[k], v = y[k];
-    x[k] = c * u + s * v, y[k] = c * v - s * u;
+  forEachRun(n, [=, x = floats(x), y = floats(y)]<class V>(V, Index k) {
+    const V u = load<V>(x + k), v = load<V>(y + k);
+    store(x + k, c * u + s * v), store(y + k, c * v - s * u);
   });
 }
 

@@ -1,5 +1,7 @@
 // Many dot products over arrays of qFloat: those of a batch, and of a matrix's rows or columns with
 // a vector. Each is summed as qSdot sums it, and four or more advance side by side.
+#include <algorithm>
+
 #include "linalg/block.h"
 #include "qqmath/linalg.h"
 
@@ -31,19 +33,35 @@ QQ_FLATTEN void timesRows(int m, int n, const qFloat* a, const qFloat* x, qFloat
   }
 }
 
+// The partial sums of a band of columns wait on the stack, so that the matrix is read along a few
+// rows at a time and not down its whole height.
 QQ_FLATTEN void timesColumns(int m, int n, const qFloat* a, const qFloat* x, qFloat* y,
                              auto combine) {
+  constexpr Index bandWidth = 256, bandHeight = 2;
+  alignas(32) float parts[4][bandWidth];
   const Rows rows = {a, n};
-  inStrips<8, 4>(n, [=]<class V>(Index j, V) {
-    std::array<V, 4> parts = {emptySum, emptySum, emptySum, emptySum};
-    for (Index k = 0; k < m / 4; ++k) {
-      parts = arrayOf<4>([&](int r) {
-        return parts[r] + load<V>(floats(rows[r] + k * n) + j) * floats(x + k)[r];
+  const Index height = m / 4, width = n / 4 * 4;
+  for (Index left = 0; left < width; left += bandWidth) {
+    const Index band = std::min(bandWidth, width - left);
+    for (auto& part : parts) std::fill_n(part, band, emptySum);
+    for (Index top = 0; top < height; top += bandHeight) {
+      const Index bottom = std::min(top + bandHeight, height);
+      inStrips<16, 4>(band, [&]<class V>(Index j, V) {
+        auto sums = arrayOf<4>([&](int r) { return load<V>(parts[r] + j); });
+        for (Index k = top; k < bottom; ++k) {
+          sums = arrayOf<4>([&](int r) {
+            return sums[r] + load<V>(floats(rows[r] + k * n) + left + j) * floats(x + k)[r];
+          });
+        }
+        for (int r = 0; r < 4; ++r) store(parts[r] + j, sums[r]);
       });
     }
-    const V dots = (parts[0] + parts[1]) + (parts[2] + parts[3]);
-    store(floats(y) + j, combine(load<V>(floats(y) + j), dots));
-  });
+    inStrips<8, 4>(band, [&]<class V>(Index j, V) {
+      const auto part = [&](int r) { return load<V>(parts[r] + j); };
+      float* const out = floats(y) + left + j;
+      store(out, combine(load<V>(out), (part(0) + part(1)) + (part(2) + part(3))));
+    });
+  }
 }
 
 auto addingMultiple(float alpha) {

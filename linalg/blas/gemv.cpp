@@ -5,30 +5,100 @@
 
 namespace qqmath::QQ_TIER {
 
-// Eight rows at a time. The terms of a sum lie along a row, so their blocks are transposed.
+namespace {
+
+using Lanes = Vec<float, 8>;
+
+// Four rows of four floats in each 128 bits, turned into four columns in each 128 bits.
+template <Vector V>
+std::array<V, 4> transposedIn128Bits(const std::array<V, 4>& rows) {
+  if constexpr (V::split) {
+    const auto low = transposedIn128Bits(arrayOf<4>([&](int r) { return rows[r].low; }));
+    const auto high = transposedIn128Bits(arrayOf<4>([&](int r) { return rows[r].high; }));
+    return arrayOf<4>([&](int c) { return V(low[c], high[c]); });
+  } else {
+    // Lane i of each 128 bits q: from the first operand below 4 * V::lanes, else the second.
+    const auto even = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 4 / 2 + l % 2 * V::lanes; });
+    };
+    const auto odd = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 4 / 2 + l % 2 * V::lanes; });
+    };
+    const auto lowPairs = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 2 + l % 4 / 2 * V::lanes; });
+    };
+    const auto highPairs = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 2 + l % 4 / 2 * V::lanes; });
+    };
+    const V u0 = even(rows[0], rows[1]), u1 = odd(rows[0], rows[1]);
+    const V u2 = even(rows[2], rows[3]), u3 = odd(rows[2], rows[3]);
+    return {lowPairs(u0, u2), highPairs(u0, u2), lowPairs(u1, u3), highPairs(u1, u3)};
+  }
+}
+
+// Eight rows' sums, one in each lane.
+class RowGroup {
+ public:
+  RowGroup(Index first, Index rows, RowMajor<const float> a)
+      : first(first), row(arrayOf<8>([&](int r) { return a[std::min(first + r, rows - 1)]; })) {}
+
+  // Adds the terms of columns j to j + 3.
+  void add4(Index j, Strided<const float> x) {
+    const Float4 four =
+        x.stride == 1 ? load<Float4>(x.first + j) : fourOf([&](int k) { return x[j + k]; });
+    const Lanes factors = join(four, four);
+    // Rows r and r + 4 share a vector, so that its columns come out in lane order.
+    const auto products = arrayOf<4>([&](int r) {
+      return join(load<Float4>(row[r] + j), load<Float4>(row[r + 4] + j)) * factors;
+    });
+    const auto terms = transposedIn128Bits(products);
+    sums = sums + terms[0] + terms[1] + terms[2] + terms[3];
+  }
+
+  void add(Index j, Strided<const float> x) {
+    const auto column = [&](int top) { return fourOf([&](int r) { return row[top + r][j]; }); };
+    sums = sums + join(column(0), column(4)) * x[j];
+  }
+
+  void addFrom(Index j, Index end, Strided<const float> x) {
+    for (; j + 4 <= end; j += 4) add4(j, x);
+    for (; j < end; ++j) add(j, x);
+  }
+
+  // Rows beyond the last repeat it, and are left out.
+  void finish(Index rows, Strided<float> y, Scaling scaling) const {
+    float results[Lanes::lanes];
+    store(results, sums);
+    scaling.apply(std::min<Index>(Lanes::lanes, rows - first), results, y.from(first));
+  }
+
+ private:
+  Index first;
+  std::array<const float*, 8> row;
+  Lanes sums = emptySum;
+};
+
+}  // namespace
+
+// Two groups of eight rows advance together, one in the first half of the columns and one in the
+// second: that keeps two chains of additions in flight, and their rows apart in the cache even when
+// the leading dimension is a power of two.
 QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
                              Strided<const float> x, Strided<float> y, Scaling scaling) {
-  using V = Vec<float, 8>;
-  for (Index i = 0; i < rows; i += V::lanes) {
-    // Lanes beyond the last row repeat it.
-    const auto row = arrayOf<V::lanes>([&](int r) { return a[std::min(i + r, rows - 1)]; });
-    V sums = emptySum;
-    Index j = 0;
-    for (; j + 4 <= columns; j += 4) {
-      const Float4 factors =
-          x.stride == 1 ? load<Float4>(x.first + j) : fourOf([&](int k) { return x[j + k]; });
-      const auto products = [&](int top) {
-        return arrayOf<4>([&](int r) { return load<Float4>(row[top + r] + j) * factors; });
-      };
-      sums = join(addInOrder(lowHalf(sums), products(0)), addInOrder(highHalf(sums), products(4)));
+  const Index half = columns / 8 * 4;
+  RowGroup behind(0, rows, a);
+  for (Index i = 0; i < rows + Lanes::lanes; i += Lanes::lanes) {
+    const bool leading = i<rows, trailing = i> 0;
+    RowGroup ahead(std::min(i, rows - 1), rows, a);
+    for (Index j = 0; j < half; j += 4) {
+      if (leading) ahead.add4(j, x);
+      if (trailing) behind.add4(half + j, x);
     }
-    for (; j < columns; ++j) {
-      const auto column = [&](int top) { return fourOf([&](int r) { return row[top + r][j]; }); };
-      sums = sums + join(column(0), column(4)) * x[j];
+    if (trailing) {
+      behind.addFrom(2 * half, columns, x);
+      behind.finish(rows, y, scaling);
     }
-    float results[V::lanes];
-    store(results, sums);
-    scaling.apply(std::min<Index>(V::lanes, rows - i), results, y.from(i));
+    behind = ahead;
   }
 }
 
@@ -36,13 +106,15 @@ QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
 // and not down its whole height.
 QQ_FLATTEN void sgemvKernelT(Index rows, Index columns, RowMajor<const float> a,
                              Strided<const float> x, Strided<float> y, Scaling scaling) {
+  // Eight registers of sums keep enough additions in flight.
+  constexpr int stripWidth = 8 * registerBytes / sizeof(float);
   constexpr Index bandWidth = 1024, bandHeight = 16;
   alignas(16) float sums[bandWidth];
   for (Index left = 0; left < columns; left += bandWidth) {
     const Index width = std::min(bandWidth, columns - left);
     for (Index top = 0; top < rows; top += bandHeight) {
       const Index bottom = std::min(top + bandHeight, rows);
-      inStrips<32>(width, [&]<class V>(Index j, V) {
+      inStrips<stripWidth>(width, [&]<class V>(Index j, V) {
         V strip = top == 0 ? V(emptySum) : load<V>(sums + j);
         for (Index i = top; i < bottom; ++i) strip = strip + load<V>(a[i] + left + j) * x[i];
         store(sums + j, strip);

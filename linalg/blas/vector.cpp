@@ -9,25 +9,40 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
-// Whether the elements of each vector are adjacent, and no step reads what another has written.
+// The widest step of the kernels below: one register. Two xmm at once are slower.
+constexpr int width = registerBytes / sizeof(float);
+
+// Whether steps of `width` elements at once, in the order of the elements, give what the plain loop
+// gives. The elements of each vector must be adjacent. Where the vectors share memory, x_i is
+// y_(i + lag), and a step must not hold both an element and one that an earlier element of it
+// would have written: y_(i + lag) when the lag is negative, and x_i, which is written too by a
+// kernel that writes x, when it is positive.
 template <class T>
-bool independent(Index n, Strided<T> x, Strided<float> y) {
-  const auto gap = reinterpret_cast<intptr_t>(x.first) - reinterpret_cast<intptr_t>(y.first);
-  return x.stride == y.stride && std::abs(x.stride) == 1 &&
-         (gap == 0 || std::abs(gap) >= n * Index{sizeof(float)});
+bool independent(Index n, Strided<T> x, Strided<float> y, bool writesX) {
+  if (x.stride != y.stride || std::abs(x.stride) != 1) return false;
+  const Index gap = reinterpret_cast<intptr_t>(x.first) - reinterpret_cast<intptr_t>(y.first);
+  if (std::abs(gap) >= n * Index{sizeof(float)}) return true;
+  if (gap % Index{sizeof(float)} != 0) return false;
+  const Index lag = gap / Index{sizeof(float)} * x.stride;
+  return lag == 0 || lag <= -width || lag >= (writesX ? width : 1);
 }
 
-// Calls step(V(), x, y) with the addresses of as many elements as V has lanes.
+// Calls step(V(), x, y) with the lowest addresses of as many elements as V has lanes, which the
+// step reads before it writes any.
 template <class T>
-QQ_FLATTEN void forEachPair(Index n, Strided<T> x, Strided<float> y, auto step) {
-  Index i = 0;
-  if (independent(n, x, y)) {
-    const Index lowest = x.stride > 0 ? 0 : n - 1, inVectors = n / 4 * 4;
-    x = {&x[lowest], 1}, y = {&y[lowest], 1};
-#pragma GCC unroll 4
-    for (; i < inVectors; i += 4) step(Float4(), &x[i], &y[i]);
+QQ_FLATTEN void forEachPair(Index n, Strided<T> x, Strided<float> y, bool writesX, auto step) {
+  if (!independent(n, x, y, writesX)) {
+    for (Index i = 0; i < n; ++i) step(Vec<float, 1>(), &x[i], &y[i]);
+    return;
   }
-  for (; i < n; ++i) step(Vec<float, 1>(), &x[i], &y[i]);
+  const auto steps = [&]<class V>(Index i, V) {
+    const Index lowest = x.stride > 0 ? i : i + V::lanes - 1;
+    step(V(), &x[lowest], &y[lowest]);
+  };
+  Index i = 0;
+#pragma GCC unroll 4
+  for (; i + width <= n; i += width) steps(i, Vec<float, width>());
+  inStrips<width>(n, steps, i);
 }
 
 }  // namespace
@@ -49,7 +64,7 @@ Index isamaxKernel(Index n, Strided<const float> x) {
 }
 
 void sswapKernel(Index n, Strided<float> xs, Strided<float> ys) {
-  forEachPair(n, xs, ys, []<class V>(V, float* x, float* y) {
+  forEachPair(n, xs, ys, true, []<class V>(V, float* x, float* y) {
     const V u = load<V>(x), v = load<V>(y);
     store(x, v);
     store(y, u);
@@ -57,13 +72,13 @@ void sswapKernel(Index n, Strided<float> xs, Strided<float> ys) {
 }
 
 void saxpyKernel(Index n, Strided<const float> xs, Strided<float> ys, float alpha) {
-  forEachPair(n, xs, ys, [=]<class V>(V, const float* x, float* y) {
+  forEachPair(n, xs, ys, false, [=]<class V>(V, const float* x, float* y) {
     store(y, load<V>(x) * alpha + load<V>(y));
   });
 }
 
 void srotKernel(Index n, Strided<float> xs, Strided<float> ys, float c, float s) {
-  forEachPair(n, xs, ys, [=]<class V>(V, float* x, float* y) {
+  forEachPair(n, xs, ys, true, [=]<class V>(V, float* x, float* y) {
     const V u = load<V>(x), v = load<V>(y);
     store(x, c * u + s * v);
     store(y, c * v - s * u);
@@ -71,7 +86,7 @@ void srotKernel(Index n, Strided<float> xs, Strided<float> ys, float c, float s)
 }
 
 void sscalKernel(Index n, Strided<float> xs, float alpha) {
-  forEachPair(n, xs, xs, [=]<class V>(V, float* x, float*) { store(x, load<V>(x) * alpha); });
+  forEachPair(n, xs, xs, true, [=]<class V>(V, float* x, float*) { store(x, load<V>(x) * alpha); });
 }
 
 void scaleOutput(Index n, Strided<float> y, float beta) {

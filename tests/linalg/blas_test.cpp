@@ -66,7 +66,9 @@ TEST(Blas, VectorsApartAndOverlapping) {
     for (const int n : {0, 1, 2, 7, 16, 47}) {
       Operand x(Stride{n, incX}.size(), random), y(Stride{n, incY}.size(), random);
       expectPairRoutines(x, {n, incX}, y, {n, incY});
-      for (const int shift : {0, 1, 3, 15, n}) {
+      // Overlaps closer than a register, just within and beyond one of each tier, and the first
+      // that is none.
+      for (const int shift : {0, 1, 3, 4, 5, 7, 8, 9, 15, n}) {
         Operand both(3 * n + shift, random);
         expectPairRoutines(both, {n, incX, shift}, both, {n, incY});
         expectPairRoutines(both, {n, incX}, both, {n, incY, shift});

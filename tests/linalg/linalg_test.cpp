@@ -174,25 +174,28 @@ TEST(Linalg, Batches) {
 }
 
 TEST(Linalg, MatrixTimesVector) {
-  Random random;
+  // The last shape is wider than the columns that a transposed product sums at once.
+  std::vector<std::pair<int, int>> shapes = {{13, 1030}};
   for (const int m : sizes) {
-    for (const int n : sizes) {
-      for (const char form : {'N', 'T'}) {
-        SCOPED_TRACE(testing::Message() << m << " by " << n << ", " << form);
-        const Layout at = {m, n, false, form == 'T'};
-        const int inputs = form == 'N' ? n : m, outputs = form == 'N' ? m : n;
-        Operand a(at.size(), random), x(whole(inputs), random), y(whole(outputs), random);
-        qSgemv(form, m, n, alpha, a, x, beta, y);
-        (form == 'N' ? qSgemx : qSgemtx)(m, n, beta, a, x, y);
-        for (const int ignored : {form + 256, std::tolower(form)}) {
-          qSgemv(ignored, m, n, alpha, a, x, beta, y);
-        }
-        for (int i = 0; i < whole(outputs); ++i) {
-          const float d = dotOf(inputs, [&](int k) { return a(at(i, k)) * x(k); });
-          y(i) = d * beta + (y(i) * beta + d * alpha);
-        }
-        ASSERT_TRUE(y.matches());
+    for (const int n : sizes) shapes.emplace(shapes.begin(), m, n);
+  }
+  Random random;
+  for (const auto& [m, n] : shapes) {
+    for (const char form : {'N', 'T'}) {
+      SCOPED_TRACE(testing::Message() << m << " by " << n << ", " << form);
+      const Layout at = {m, n, false, form == 'T'};
+      const int inputs = form == 'N' ? n : m, outputs = form == 'N' ? m : n;
+      Operand a(at.size(), random), x(whole(inputs), random), y(whole(outputs), random);
+      qSgemv(form, m, n, alpha, a, x, beta, y);
+      (form == 'N' ? qSgemx : qSgemtx)(m, n, beta, a, x, y);
+      for (const int ignored : {form + 256, std::tolower(form)}) {
+        qSgemv(ignored, m, n, alpha, a, x, beta, y);
       }
+      for (int i = 0; i < whole(outputs); ++i) {
+        const float d = dotOf(inputs, [&](int k) { return a(at(i, k)) * x(k); });
+        y(i) = d * beta + (y(i) * beta + d * alpha);
+      }
+      ASSERT_TRUE(y.matches());
     }
   }
 }
