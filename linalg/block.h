@@ -43,19 +43,32 @@ Float4 fourOf(auto lane) { return _mm_setr_ps(lane(0), lane(1), lane(2), lane(3)
 // Four rows of four floats.
 using Block = std::array<Float4, 4>;
 
-// It keeps to 128-bit registers: GCC would keep the joins and splits of wider ones.
-inline Block transposed(const Block& rows) {
-  const auto pairsOfLow = [](int lane) { return lane / 2 + lane % 2 * 4; };
-  const auto pairsOfHigh = [](int lane) { return lane / 2 + lane % 2 * 4 + 2; };
-  const auto lowHalves = [](int lane) { return lane + lane / 2 * 2; };
-  const auto highHalves = [](int lane) { return lane + lane / 2 * 2 + 2; };
-  const Float4 top = shuffle<Float4>(rows[0], rows[1], pairsOfLow);
-  const Float4 topRight = shuffle<Float4>(rows[0], rows[1], pairsOfHigh);
-  const Float4 bottom = shuffle<Float4>(rows[2], rows[3], pairsOfLow);
-  const Float4 bottomRight = shuffle<Float4>(rows[2], rows[3], pairsOfHigh);
-  return {shuffle<Float4>(top, bottom, lowHalves), shuffle<Float4>(top, bottom, highHalves),
-          shuffle<Float4>(topRight, bottomRight, lowHalves),
-          shuffle<Float4>(topRight, bottomRight, highHalves)};
+// Four rows of four floats in each 128 bits, turned into their four columns in each 128 bits. It
+// keeps to 128-bit lanes, where GCC would keep the joins and splits of wider shuffles.
+template <Vector V>
+std::array<V, 4> transposed(const std::array<V, 4>& rows) {
+  if constexpr (V::split) {
+    const auto low = transposed(arrayOf<4>([&](int r) { return lowHalf(rows[r]); }));
+    const auto high = transposed(arrayOf<4>([&](int r) { return highHalf(rows[r]); }));
+    return arrayOf<4>([&](int c) { return join(low[c], high[c]); });
+  } else {
+    // Lane l of each 128 bits: from the first operand below V::lanes, else from the second.
+    const auto even = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 4 / 2 + l % 2 * V::lanes; });
+    };
+    const auto odd = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 4 / 2 + l % 2 * V::lanes; });
+    };
+    const auto lowPairs = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 2 + l % 4 / 2 * V::lanes; });
+    };
+    const auto highPairs = [](V a, V b) {
+      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 2 + l % 4 / 2 * V::lanes; });
+    };
+    const V u0 = even(rows[0], rows[1]), u1 = odd(rows[0], rows[1]);
+    const V u2 = even(rows[2], rows[3]), u3 = odd(rows[2], rows[3]);
+    return {lowPairs(u0, u2), highPairs(u0, u2), lowPairs(u1, u3), highPairs(u1, u3)};
+  }
 }
 
 // Adds the terms of row r to lane r, from left to right.

@@ -9,33 +9,6 @@ namespace {
 
 using Lanes = Vec<float, 8>;
 
-// Four rows of four floats in each 128 bits, turned into four columns in each 128 bits.
-template <Vector V>
-std::array<V, 4> transposedIn128Bits(const std::array<V, 4>& rows) {
-  if constexpr (V::split) {
-    const auto low = transposedIn128Bits(arrayOf<4>([&](int r) { return rows[r].low; }));
-    const auto high = transposedIn128Bits(arrayOf<4>([&](int r) { return rows[r].high; }));
-    return arrayOf<4>([&](int c) { return V(low[c], high[c]); });
-  } else {
-    // Lane i of each 128 bits q: from the first operand below 4 * V::lanes, else the second.
-    const auto even = [](V a, V b) {
-      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 4 / 2 + l % 2 * V::lanes; });
-    };
-    const auto odd = [](V a, V b) {
-      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 4 / 2 + l % 2 * V::lanes; });
-    };
-    const auto lowPairs = [](V a, V b) {
-      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + l % 2 + l % 4 / 2 * V::lanes; });
-    };
-    const auto highPairs = [](V a, V b) {
-      return shuffle<V>(a, b, [](int l) { return l / 4 * 4 + 2 + l % 2 + l % 4 / 2 * V::lanes; });
-    };
-    const V u0 = even(rows[0], rows[1]), u1 = odd(rows[0], rows[1]);
-    const V u2 = even(rows[2], rows[3]), u3 = odd(rows[2], rows[3]);
-    return {lowPairs(u0, u2), highPairs(u0, u2), lowPairs(u1, u3), highPairs(u1, u3)};
-  }
-}
-
 // Eight rows' sums, one in each lane.
 class RowGroup {
  public:
@@ -51,7 +24,7 @@ class RowGroup {
     const auto products = arrayOf<4>([&](int r) {
       return join(load<Float4>(row[r] + j), load<Float4>(row[r + 4] + j)) * factors;
     });
-    const auto terms = transposedIn128Bits(products);
+    const auto terms = transposed(products);
     sums = sums + terms[0] + terms[1] + terms[2] + terms[3];
   }
 
@@ -88,7 +61,8 @@ QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
   const Index half = columns / 8 * 4;
   RowGroup behind(0, rows, a);
   for (Index i = 0; i < rows + Lanes::lanes; i += Lanes::lanes) {
-    const bool leading = i<rows, trailing = i> 0;
+    const bool leading = i < rows;
+    const bool trailing = i > 0;
     RowGroup ahead(std::min(i, rows - 1), rows, a);
     for (Index j = 0; j < half; j += 4) {
       if (leading) ahead.add4(j, x);
