@@ -68,66 +68,68 @@ void elementwise(int h, int w, const qFloat* a, int formA, const qFloat* b, int 
   });
 }
 
-// A product is formed four rows by up to a strip of columns at a time, and handed on in blocks.
-// Every element has four partial sums, of the terms 4b + t for t = 0 to 3, so that the sums of a
-// tile advance in many independent chains.
-constexpr Index stripWidth = 48;
+// A product is formed a band of rows by up to a strip of columns at a time, and handed on in
+// blocks. Every element has four partial sums, of the terms 4b + t for t = 0 to 3, so that the sums
+// of a tile advance in many independent chains.
+constexpr Index bandHeight = 12, stripWidth = 48;
 
-// Terms 4b + t of four neighbouring rows of op(P), for one t: term b of row r is at
-// first[r * across + b * down].
-struct Terms {
-  const float* first;
-  Index across, down;
-};
+// Where the terms 4b + t of row i of op(P) begin, and the distance from one b to the next.
+const float* termsOf(const Matrix& p, Index i, int t) { return p.at(i, t); }
+const float* termsOf(const Transposed& p, Index i, int t) { return p.stored.at(t, i); }
+Index termStep(const Matrix&) { return 4; }
+Index termStep(const Transposed& p) { return 4 * p.stored.width; }
 
-Terms termsOf(const Matrix& p, Index i, int t) { return {p.at(i, t), 4 * (p.width / 4), 4}; }
-Terms termsOf(const Transposed& p, Index i, int t) {
-  return {p.stored.at(t, i), 1, 4 * p.stored.width};
-}
+template <class V, size_t rows, size_t strips>
+using Sums = std::array<std::array<V, strips>, rows>;
 
-template <class V, size_t strips>
-using Sums = std::array<std::array<V, strips>, 4>;
-
-template <class V, size_t strips>
-Sums<V, strips> added(const Sums<V, strips>& a, const Sums<V, strips>& b) {
-  return arrayOf<4>(
+template <class V, size_t rows, size_t strips>
+Sums<V, rows, strips> added(const Sums<V, rows, strips>& a, const Sums<V, rows, strips>& b) {
+  return arrayOf<rows>(
       [&](int r) { return arrayOf<strips>([&](int s) { return a[r][s] + b[r][s]; }); });
 }
 
-// For four rows and `strips` registers of columns, the sums of the terms 4b + t, each in order: row
-// 4b + t of Q times a broadcast term of P.
-template <class V, int strips>
-Sums<V, strips> partialSums(Index steps, Terms p, const float* q, Index qDown) {
-  auto sums = arrayOf<4>([](int) { return arrayOf<strips>([](int) { return V(emptySum); }); });
-  for (Index b = 0; b < steps; ++b, p.first += p.down, q += qDown) {
-    const auto row = arrayOf<strips>([&](int s) { return load<V>(q + s * V::lanes); });
-    for (int r = 0; r < 4; ++r) {
-      const V term = p.first[r * p.across];
-      for (int s = 0; s < strips; ++s) sums[r][s] = sums[r][s] + term * row[s];
-    }
+// For a few rows and `strips` registers of columns, the sums of the terms 4b + t, each in order:
+// row 4b + t of Q times a broadcast term of P. The first term starts each sum, which leaves no
+// register to hold an empty one.
+template <class V, int rows, int strips>
+Sums<V, rows, strips> partialSums(Index steps, std::array<const float*, rows> p, Index pStep,
+                                  const float* q, Index qStep) {
+  const auto terms = [&](Index b, auto add) {
+    const auto row = arrayOf<strips>([&](int s) { return load<V>(q + b * qStep + s * V::lanes); });
+    return arrayOf<rows>([&](int r) {
+      const V term = p[r][b * pStep];
+      return arrayOf<strips>([&](int s) { return add(r, s, term * row[s]); });
+    });
+  };
+  if (steps < 1) return terms(0, [](int, int, V) { return V(emptySum); });
+  auto sums = terms(0, [](int, int, V product) { return product; });
+  for (Index b = 1; b < steps; ++b) {
+    sums = terms(b, [&](int r, int s, V product) { return sums[r][s] + product; });
   }
   return sums;
 }
 
-// Rows i to i + 3 and `strips` registers of columns from j of op(P) * Q, into the strip.
-template <class V, int strips>
+// Rows i, i + 1, ... and `strips` registers of columns from j of op(P) * Q, into the strip.
+template <int rows, class V, int strips>
 [[gnu::noinline]] QQ_FLATTEN void outerTile(Index steps, const auto& p, Index i, Matrix q, Index j,
                                             float* strip) {
   const auto part = [&](int t) {
-    return partialSums<V, strips>(steps, termsOf(p, i, t), q.at(t, j), 4 * q.width);
+    const auto terms = arrayOf<rows>([&](int r) { return termsOf(p, i + r, t); });
+    return partialSums<V, rows, strips>(steps, terms, termStep(p), q.at(t, j), 4 * q.width);
   };
   const auto first = added(part(0), part(1));
   const auto sums = added(first, added(part(2), part(3)));
-  for (int r = 0; r < 4; ++r) {
+  for (int r = 0; r < rows; ++r) {
     for (int s = 0; s < strips; ++s) store(strip + r * stripWidth + s * V::lanes, sums[r][s]);
   }
 }
 
 // Covers a width of whole blocks with tiles, the widest first.
-template <class V = Floats, int strips = 3>
+template <class V, int strips>
 void inTiles(Index width, auto tile, Index start = 0) {
-  for (; start + strips * V::lanes <= width; start += strips * V::lanes)
+  for (; start + strips * V::lanes <= width; start += strips * V::lanes) {
     tile.template operator()<V, strips>(start);
+  }
   if constexpr (strips > 1) {
     inTiles<V, strips - 1>(width, tile, start);
   } else if constexpr (V::lanes > 4) {
@@ -166,29 +168,46 @@ template <int pairs>
   }
 }
 
-// Runs tiles(i, j, width, strip) over every strip of a product, and hands on its blocks.
-void inStrips(int height, int width, auto tiles, auto finish) {
-  alignas(32) float strip[4 * stripWidth];
-  for (Index i = 0; i < height / 4; ++i) {
-    for (Index j = 0; j < width / 4 * 4; j += stripWidth) {
-      const Index columns = std::min(stripWidth, width / 4 * 4 - j);
-      tiles(4 * i, j, columns, strip);
-      for (Index block = 0; block < columns / 4; ++block) {
-        finish(arrayOf<4>([&](int r) { return load<Float4>(strip + r * stripWidth + 4 * block); }),
-               i, j / 4 + block);
+// Runs tiles(i, height, j, width, strip) over every band and strip of a product, and hands on its
+// blocks.
+void inStrips(int rows, int columns, auto tiles, auto finish) {
+  alignas(32) float strip[bandHeight * stripWidth];
+  const Index bottom = rows / 4 * 4, right = columns / 4 * 4;
+  for (Index i = 0; i < bottom; i += bandHeight) {
+    const Index height = std::min(bandHeight, bottom - i);
+    for (Index j = 0; j < right; j += stripWidth) {
+      const Index width = std::min(stripWidth, right - j);
+      tiles(i, height, j, width, strip);
+      for (Index top = 0; top < height; top += 4) {
+        for (Index left = 0; left < width; left += 4) {
+          const float* block = strip + top * stripWidth + left;
+          finish(arrayOf<4>([&](int r) { return load<Float4>(block + r * stripWidth); }),
+                 (i + top) / 4, (j + left) / 4);
+        }
       }
     }
   }
 }
 
-// op(A) * B, from multiples of the rows of B.
+// op(A) * B, from multiples of the rows of B: six rows at a time where a whole band allows.
 void product(int m, auto a, Matrix b, int l, int n, auto finish) {
+  const auto tiles = [=]<int rows, int strips>(Index i, Index j, Index width, float* strip) {
+    inTiles<Floats, strips>(width, [=]<class V, int widest>(Index start) {
+      outerTile<rows, V, widest>(m / 4, a, i, b, j + start, strip + start);
+    });
+  };
   inStrips(
       l, n,
-      [=](Index i, Index j, Index width, float* strip) {
-        inTiles(width, [=]<class V, int strips>(Index start) {
-          outerTile<V, strips>(m / 4, a, i, b, j + start, strip + start);
-        });
+      [=](Index i, Index height, Index j, Index width, float* strip) {
+        if (height == bandHeight) {
+          for (Index top = 0; top < height; top += 6) {
+            tiles.template operator()<6, 2>(i + top, j, width, strip + top * stripWidth);
+          }
+        } else {
+          for (Index top = 0; top < height; top += 4) {
+            tiles.template operator()<4, 3>(i + top, j, width, strip + top * stripWidth);
+          }
+        }
       },
       finish);
 }
@@ -197,9 +216,12 @@ void product(int m, auto a, Matrix b, int l, int n, auto finish) {
 void product(int m, Matrix a, Transposed b, int l, int n, auto finish) {
   inStrips(
       l, n,
-      [=](Index i, Index j, Index width, float* strip) {
-        for (Index start = 0; start < width; start += 4) {
-          dotTile<Floats::lanes / 4>(m / 4, a, i, b.stored, j + start, strip + start);
+      [=](Index i, Index height, Index j, Index width, float* strip) {
+        for (Index top = 0; top < height; top += 4) {
+          for (Index left = 0; left < width; left += 4) {
+            dotTile<Floats::lanes / 4>(m / 4, a, i + top, b.stored, j + left,
+                                       strip + top * stripWidth + left);
+          }
         }
       },
       finish);
