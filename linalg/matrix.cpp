@@ -1,5 +1,5 @@
-// The routines over matrices of qFloat, one 4 by 4 block of the result at a time. Products take a
-// block in two halves, so that its 64 partial sums need only eight registers.
+// The routines over matrices of qFloat, one 4 by 4 block of the result at a time. Products form a
+// band of rows by a strip of columns in registers first, and hand that on in blocks.
 #include <algorithm>
 
 #include "linalg/block.h"
