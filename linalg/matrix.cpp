@@ -101,7 +101,9 @@ Sums<V, rows, strips> partialSums(Index steps, std::array<const float*, rows> p,
       return arrayOf<strips>([&](int s) { return add(r, s, term * row[s]); });
     });
   };
-  if (steps < 1) return terms(0, [](int, int, V) { return V(emptySum); });
+  if (steps < 1) {
+    return arrayOf<rows>([](int) { return arrayOf<strips>([](int) { return V(emptySum); }); });
+  }
   auto sums = terms(0, [](int, int, V product) { return product; });
   for (Index b = 1; b < steps; ++b) {
     sums = terms(b, [&](int r, int s, V product) { return sums[r][s] + product; });
