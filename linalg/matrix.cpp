@@ -1,5 +1,7 @@
-// The routines over matrices of qFloat, one 4 by 4 block of the result at a time. Products take a
-// block in two halves, so that its 64 partial sums need only eight registers.
+// The routines over matrices of qFloat, one 4 by 4 block of the result at a time. Products form a
+// band of rows by a strip of columns in registers first, and hand that on in blocks.
+#include <algorithm>
+
 #include "linalg/block.h"
 #include "qqmath/linalg.h"
 
@@ -21,6 +23,10 @@ struct Matrix {
   }
   Block operator()(Index i, Index j) const {
     return arrayOf<4>([&](int row) { return rowOf(i, j, row); });
+  }
+  // Element `column` of row i.
+  const float* at(Index i, Index column) const {
+    return floats(start + offset(width, i / 4, 0, i % 4)) + column;
   }
 };
 
@@ -62,40 +68,171 @@ void elementwise(int h, int w, const qFloat* a, int formA, const qFloat* b, int 
   });
 }
 
-// Block (i, j) of A * B, from multiples of the rows of B. A register holds the same partial sum of
-// four neighbouring elements.
-Block productBlock(int length, auto a, Index i, Matrix b, Index j) {
-  const auto twoParts = [&](int first) {
-    auto parts = arrayOf<8>([](int) { return Float4(emptySum); });
-    for (Index k = 0; k < length / 4; ++k) {
-      parts = arrayOf<8>([&](int e) {
-        const int part = first + e / 4;
-        return parts[e] + a.elementOf(i, k, e % 4, part) * b.rowOf(k, j, part);
-      });
-    }
-    return arrayOf<4>([&](int row) { return parts[row] + parts[4 + row]; });
-  };
-  return combined(twoParts(0), twoParts(2), plus);
+// A product is formed a band of rows by up to a strip of columns at a time, and handed on in
+// blocks. Every element has four partial sums, of the terms 4b + t for t = 0 to 3, so that the sums
+// of a tile advance in many independent chains.
+constexpr Index bandHeight = 12, stripWidth = 48;
+
+// Where the terms 4b + t of row i of op(P) begin, and the distance from one b to the next.
+const float* termsOf(const Matrix& p, Index i, int t) { return p.at(i, t); }
+const float* termsOf(const Transposed& p, Index i, int t) { return p.stored.at(t, i); }
+Index termStep(const Matrix&) { return 4; }
+Index termStep(const Transposed& p) { return 4 * p.stored.width; }
+
+template <class V, size_t rows, size_t strips>
+using Sums = std::array<std::array<V, strips>, rows>;
+
+template <class V, size_t rows, size_t strips>
+Sums<V, rows, strips> added(const Sums<V, rows, strips>& a, const Sums<V, rows, strips>& b) {
+  return arrayOf<rows>(
+      [&](int r) { return arrayOf<strips>([&](int s) { return a[r][s] + b[r][s]; }); });
 }
 
-// The same where B is stored by columns. A register holds the four partial sums of one element.
-Block productBlock(int length, Matrix a, Index i, Transposed b, Index j) {
-  const auto twoRows = [&](int first) {
-    auto parts = arrayOf<8>([](int) { return Float4(emptySum); });
-    for (Index k = 0; k < length / 4; ++k) {
-      parts = arrayOf<8>([&](int e) {
-        return parts[e] + a.rowOf(i, k, first + e / 4) * b.stored.rowOf(j, k, e % 4);
-      });
-    }
-    return arrayOf<2>([&](int row) { return rowSums([&](int e) { return parts[4 * row + e]; }); });
+// For a few rows and `strips` registers of columns, the sums of the terms 4b + t, each in order:
+// row 4b + t of Q times a broadcast term of P. The first term starts each sum, which leaves no
+// register to hold an empty one.
+template <class V, int rows, int strips>
+Sums<V, rows, strips> partialSums(Index steps, std::array<const float*, rows> p, Index pStep,
+                                  const float* q, Index qStep) {
+  const auto terms = [&](Index b, auto add) {
+    const auto row = arrayOf<strips>([&](int s) { return load<V>(q + b * qStep + s * V::lanes); });
+    return arrayOf<rows>([&](int r) {
+      const V term = p[r][b * pStep];
+      return arrayOf<strips>([&](int s) { return add(r, s, term * row[s]); });
+    });
   };
-  const auto upper = twoRows(0), lower = twoRows(2);
-  return {upper[0], upper[1], lower[0], lower[1]};
+  if (steps < 1) {
+    return arrayOf<rows>([](int) { return arrayOf<strips>([](int) { return V(emptySum); }); });
+  }
+  auto sums = terms(0, [](int, int, V product) { return product; });
+  for (Index b = 1; b < steps; ++b) {
+    sums = terms(b, [&](int r, int s, V product) { return sums[r][s] + product; });
+  }
+  return sums;
+}
+
+// Rows i, i + 1, ... and `strips` registers of columns from j of op(P) * Q, into the strip.
+template <int rows, class V, int strips>
+[[gnu::noinline]] QQ_FLATTEN void outerTile(Index steps, const auto& p, Index i, Matrix q, Index j,
+                                            float* strip) {
+  const auto part = [&](int t) {
+    const auto terms = arrayOf<rows>([&](int r) { return termsOf(p, i + r, t); });
+    return partialSums<V, rows, strips>(steps, terms, termStep(p), q.at(t, j), 4 * q.width);
+  };
+  const auto first = added(part(0), part(1));
+  const auto sums = added(first, added(part(2), part(3)));
+  for (int r = 0; r < rows; ++r) {
+    for (int s = 0; s < strips; ++s) store(strip + r * stripWidth + s * V::lanes, sums[r][s]);
+  }
+}
+
+// Covers a width of whole blocks with tiles, the widest first.
+template <class V, int strips>
+void inTiles(Index width, auto tile, Index start = 0) {
+  for (; start + strips * V::lanes <= width; start += strips * V::lanes) {
+    tile.template operator()<V, strips>(start);
+  }
+  if constexpr (strips > 1) {
+    inTiles<V, strips - 1>(width, tile, start);
+  } else if constexpr (V::lanes > 4) {
+    inTiles<Half<V>, 1>(width, tile, start);
+  }
+}
+
+// Rows i to i + 3 and columns j to j + 3 of A * transpose(B), whose terms lie along the rows of
+// both. A register holds the four partial sums of an element, or of two elements one above the
+// other.
+template <int pairs>
+[[gnu::noinline]] QQ_FLATTEN void dotTile(Index steps, Matrix a, Index i, Matrix b, Index j,
+                                          float* strip) {
+  using Pair = Vec<float, 8>;
+  for (Index top = 0; top < 4; top += 2 * pairs) {
+    const auto rows = arrayOf<2 * pairs>([&](int r) { return a.at(i + top + r, 0); });
+    const auto columns = arrayOf<4>([&](int c) { return b.at(j + c, 0); });
+    std::array<std::array<Pair, 4>, pairs> sums;
+    for (auto& row : sums) row.fill(emptySum);
+    for (Index k = 0; k < 4 * steps; k += 4) {
+      const auto left = arrayOf<pairs>([&](int pair) {
+        return join(load<Float4>(rows[2 * pair] + k), load<Float4>(rows[2 * pair + 1] + k));
+      });
+      for (int c = 0; c < 4; ++c) {
+        const Float4 terms = load<Float4>(columns[c] + k);
+        const Pair right = join(terms, terms);
+        for (int pair = 0; pair < pairs; ++pair) sums[pair][c] = sums[pair][c] + left[pair] * right;
+      }
+    }
+    for (int pair = 0; pair < pairs; ++pair) {
+      const Index row = top + 2 * pair;
+      store(strip + row * stripWidth, rowSums([&](int c) { return lowHalf(sums[pair][c]); }));
+      store(strip + (row + 1) * stripWidth,
+            rowSums([&](int c) { return highHalf(sums[pair][c]); }));
+    }
+  }
+}
+
+// Runs tiles(i, height, j, width, strip) over every band and strip of a product, and hands on its
+// blocks.
+void inStrips(int rows, int columns, auto tiles, auto finish) {
+  alignas(32) float strip[bandHeight * stripWidth];
+  const Index bottom = rows / 4 * 4, right = columns / 4 * 4;
+  for (Index i = 0; i < bottom; i += bandHeight) {
+    const Index height = std::min(bandHeight, bottom - i);
+    for (Index j = 0; j < right; j += stripWidth) {
+      const Index width = std::min(stripWidth, right - j);
+      tiles(i, height, j, width, strip);
+      for (Index top = 0; top < height; top += 4) {
+        for (Index left = 0; left < width; left += 4) {
+          const float* block = strip + top * stripWidth + left;
+          finish(arrayOf<4>([&](int r) { return load<Float4>(block + r * stripWidth); }),
+                 (i + top) / 4, (j + left) / 4);
+        }
+      }
+    }
+  }
+}
+
+// op(A) * B, from multiples of the rows of B: six rows at a time where a whole band allows.
+void product(int m, auto a, Matrix b, int l, int n, auto finish) {
+  const auto tiles = [=]<int rows, int strips>(Index i, Index j, Index width, float* strip) {
+    inTiles<Floats, strips>(width, [=]<class V, int widest>(Index start) {
+      outerTile<rows, V, widest>(m / 4, a, i, b, j + start, strip + start);
+    });
+  };
+  inStrips(
+      l, n,
+      [=](Index i, Index height, Index j, Index width, float* strip) {
+        if (height == bandHeight) {
+          for (Index top = 0; top < height; top += 6) {
+            tiles.template operator()<6, 2>(i + top, j, width, strip + top * stripWidth);
+          }
+        } else {
+          for (Index top = 0; top < height; top += 4) {
+            tiles.template operator()<4, 3>(i + top, j, width, strip + top * stripWidth);
+          }
+        }
+      },
+      finish);
+}
+
+// A * transpose(B), whose terms lie along the rows of both.
+void product(int m, Matrix a, Transposed b, int l, int n, auto finish) {
+  inStrips(
+      l, n,
+      [=](Index i, Index height, Index j, Index width, float* strip) {
+        for (Index top = 0; top < height; top += 4) {
+          for (Index left = 0; left < width; left += 4) {
+            dotTile<Floats::lanes / 4>(m / 4, a, i + top, b.stored, j + left,
+                                       strip + top * stripWidth + left);
+          }
+        }
+      },
+      finish);
 }
 
 // The product of two transposes is the transpose of the product in the other order.
-Block productBlock(int length, Transposed a, Index i, Transposed b, Index j) {
-  return transposed(productBlock(length, b.stored, j, a.stored, i));
+void product(int m, Transposed a, Transposed b, int l, int n, auto finish) {
+  product(m, b.stored, a.stored, n, l,
+          [=](const Block& block, Index j, Index i) { finish(transposed(block), i, j); });
 }
 
 // Stores finish(block of the product, i, j).
@@ -103,8 +240,9 @@ void multiply(int l, int m, int n, const qFloat* a, int formA, const qFloat* b, 
               qFloat* result, auto finish) {
   withOperand(a, formA, l, m, [=](auto left) {
     withOperand(b, formB, m, n, [=](auto right) {
-      fill(result, l, n,
-           [=](Index i, Index j) { return finish(productBlock(m, left, i, right, j), i, j); });
+      product(m, left, right, l, n, [=](const Block& block, Index i, Index j) {
+        storeBlock(result, n, i, j, finish(block, i, j));
+      });
     });
   });
 }

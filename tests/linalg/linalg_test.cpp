@@ -265,6 +265,16 @@ TEST(Linalg, MatrixTimesMatrix) {
   }
 }
 
+// Shapes that end a band of rows, a strip of columns or a tile within them at each place.
+TEST(Linalg, MatrixTimesMatrixAcrossBandsAndStrips) {
+  Random random;
+  for (const auto& [formA, formB] : forms) {
+    for (const auto& [l, n] : {std::pair(24, 52), {20, 44}, {8, 96}, {36, 28}}) {
+      for (const int m : {4, 36}) expectProducts(l, m, n, formA, formB, random);
+    }
+  }
+}
+
 TEST(Linalg, AZeroBetaIsStillMultiplied) {
   const qFloat a[4] = {};
   qFloat y = {inf}, c[4] = {{nan}};
