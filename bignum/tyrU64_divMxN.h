@@ -66,7 +66,18 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   return rest >> shift;
 }
 
-// Divides the m limbs of a by the n limbs of b, for 2 <= n <= m.
+// Divides the m limbs of a by the two limbs of b, for 2 <= m, and returns the remainder. What is
+// left stays in two registers, below the divisor.
+template <int N>
+DoubleLimb divideByTwoLimbs(const Number<N>& a, int m, const Number<N>& b, Number<N>& quotient) {
+  const int shift = std::countl_zero(b[1]);
+  const TwoLimbDivisor divisor({shiftedLimb(b, 1, shift), shiftedLimb(b, 0, shift)});
+  DoubleLimb rest = {shiftedLimb(a, m, shift), shiftedLimb(a, m - 1, shift)};
+  for (int i = m - 2; i >= 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  return {rest.high >> shift, lowAfterRightShift(rest, shift)};
+}
+
+// Divides the m limbs of a by the n limbs of b, for 3 <= n <= m.
 template <int N>
 void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<N>& quotient,
                    Number<N>& remainder) {
@@ -119,6 +130,10 @@ template <int N>
   fill(remainder, 0);
   if (n == 1) {
     remainder[0] = divideByLimb(a, m, b[0], quotient);
+  } else if (n == 2) {
+    const DoubleLimb rest = divideByTwoLimbs(a, m, b, quotient);
+    remainder[0] = rest.low;
+    remainder[1] = rest.high;
   } else {
     divideByLimbs(a, m, b, n, quotient, remainder);
   }
