@@ -68,7 +68,8 @@ void addDivisions() {
     addRace<T>(
         "divide" + shape, [](Call<T>& c) { divide(&c.a, &c.b, c.result, c.result + 1); }, gmp,
         size);
-    addRace<T>("mod" + shape, [](Call<T>& c) { mod(&c.a, &c.b, c.result); }, gmp, size);
+    addRace<T>(
+        "mod" + shape, [](Call<T>& c) { mod(&c.a, &c.b, c.result); }, gmp, size);
     addRace<Signed>(
         "signed_divide" + shape,
         [](Call<Signed>& c) { divideSigned(&c.a, &c.b, c.result, c.result + 1); }, gmp, size);
