@@ -38,13 +38,14 @@ inline Limb selectIfBelow(Limb x, Limb y, Limb a, Limb b) {
   return b;
 }
 
-// The high limb of x << shift and the low limb of x >> shift, for a shift below 64. Plain shifts,
-// which the compiler can pair in vector registers, beat a double shift by a count in a register.
+// The high limb of x << shift and the low limb of x >> shift, for a shift below 64.
 inline Limb highAfterLeftShift(DoubleLimb x, int shift) {
-  return x.high << shift | x.low >> 1 >> (63 - shift);
+  asm("shld %%cl, %1, %0" : "+r"(x.high) : "r"(x.low), "c"(shift) : "cc");
+  return x.high;
 }
 inline Limb lowAfterRightShift(DoubleLimb x, int shift) {
-  return x.low >> shift | x.high << 1 << (63 - shift);
+  asm("shrd %%cl, %1, %0" : "+r"(x.low) : "r"(x.high), "c"(shift) : "cc");
+  return x.low;
 }
 
 }  // namespace qqmath::QQ_TIER

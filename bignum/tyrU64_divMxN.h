@@ -18,15 +18,26 @@ int significantLimbs(const Number<N>& x) {
   return 0;
 }
 
-// Limb i of x << shift, for a shift below 64 and i up to N.
+// Limb i of x << shift, for a shift below 64 and i up to N, for a loop that takes a limb at a time.
 template <int N>
 Limb shiftedLimb(const Number<N>& x, int i, int shift) {
   return highAfterLeftShift({i < N ? x[i] : 0, i > 0 ? x[i - 1] : 0}, shift);
 }
 
-// n limbs shifted right by fewer than 64 bits.
+// Whole numbers shifted by fewer than 64 bits take plain shifts, which the compiler pairs in vector
+// registers, where a double shift is quicker for a limb at a time.
+template <int N>
+void shiftLeft(const Number<N>& x, int shift, Limb* result) {
+#pragma GCC unroll 17
+  for (int i = 0; i <= N; ++i) {
+    const Limb high = i < N ? x[i] : 0, low = i > 0 ? x[i - 1] : 0;
+    result[i] = high << shift | low >> 1 >> (63 - shift);
+  }
+}
+
+// n limbs shifted right.
 inline void tyrU64_shrN(int n, StoredLimb* result, int shift, const StoredLimb* x) {
-  for (int i = 0; i < n - 1; ++i) result[i] = lowAfterRightShift({x[i + 1], x[i]}, shift);
+  for (int i = 0; i < n - 1; ++i) result[i] = x[i] >> shift | x[i + 1] << 1 << (63 - shift);
   result[n - 1] = x[n - 1] >> shift;
 }
 
@@ -62,7 +73,8 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
   Limb rest = shiftedLimb(a, m, shift);
-  for (int i = m - 1; i >= 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  quotient[0] = divisor.divide(rest, a[0] << shift);
   return rest >> shift;
 }
 
@@ -73,7 +85,8 @@ DoubleLimb divideByTwoLimbs(const Number<N>& a, int m, const Number<N>& b, Numbe
   const int shift = std::countl_zero(b[1]);
   const TwoLimbDivisor divisor({shiftedLimb(b, 1, shift), shiftedLimb(b, 0, shift)});
   DoubleLimb rest = {shiftedLimb(a, m, shift), shiftedLimb(a, m - 1, shift)};
-  for (int i = m - 2; i >= 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  for (int i = m - 2; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  quotient[0] = divisor.divide(rest, a[0] << shift);
   return {rest.high >> shift, lowAfterRightShift(rest, shift)};
 }
 
@@ -86,8 +99,7 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   for (int i = 0; i < n; ++i) divisor[i] = shiftedLimb(b, i, shift);
   const DoubleLimb divisorTop = {divisor[n - 1], divisor[n - 2]};
   const TwoLimbDivisor leading(divisorTop);
-#pragma GCC unroll 17
-  for (int i = 0; i <= N; ++i) rest[i] = shiftedLimb(a, i, shift);
+  shiftLeft(a, shift, rest);
   if (rest[m] == 0 && rest[m - 1] < divisorTop.high) --m;  // the first digit would be zero
 
   // The top two limbs of what is left stay in registers.
