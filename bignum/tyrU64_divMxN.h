@@ -4,8 +4,10 @@
 #pragma once
 
 #include <bit>
+#include <cstring>
 
 #include "bignum/digit.h"
+#include "simd/words.h"
 
 namespace qqmath::QQ_TIER {
 
@@ -24,21 +26,40 @@ Limb shiftedLimb(const Number<N>& x, int i, int shift) {
   return highAfterLeftShift({i < N ? x[i] : 0, i > 0 ? x[i - 1] : 0}, shift);
 }
 
-// Whole numbers shifted by fewer than 64 bits take plain shifts, which the compiler pairs in vector
-// registers, where a double shift is quicker for a limb at a time.
+// Limbs i and i + 1 of the N at x, and zero outside them.
+template <int N>
+[[gnu::always_inline]] inline Words limbPair(const StoredLimb* x, int i) {
+  if (i >= 0 && i + 1 < N) {
+    Words pair;
+    std::memcpy(&pair, x + i, sizeof pair);
+    return pair;
+  }
+  return Words{i >= 0 && i < N ? x[i] : 0, i + 1 >= 0 && i + 1 < N ? x[i + 1] : 0};
+}
+
+// x << shift into N + 2 limbs, the top one zero. Whole numbers are shifted by fewer than 64 bits
+// two limbs at a time, in vector registers.
 template <int N>
 void shiftLeft(const Number<N>& x, int shift, Limb* result) {
-#pragma GCC unroll 17
-  for (int i = 0; i <= N; ++i) {
-    const Limb high = i < N ? x[i] : 0, low = i > 0 ? x[i - 1] : 0;
-    result[i] = high << shift | low >> 1 >> (63 - shift);
+  const Words left = {Limb(shift)}, right = {Limb(64 - shift)};
+#pragma GCC unroll 9
+  for (int i = 0; i <= N; i += 2) {
+    const Words pair = shiftWordsLeft(limbPair<N>(x.limb, i), left) |
+                       shiftWordsRight(limbPair<N>(x.limb, i - 1), right);
+    std::memcpy(result + i, &pair, sizeof pair);
   }
 }
 
-// n limbs shifted right.
-inline void tyrU64_shrN(int n, StoredLimb* result, int shift, const StoredLimb* x) {
-  for (int i = 0; i < n - 1; ++i) result[i] = x[i] >> shift | x[i + 1] << 1 << (63 - shift);
-  result[n - 1] = x[n - 1] >> shift;
+// The N limbs at x, shifted right.
+template <int N>
+void shiftRight(const StoredLimb* x, int shift, Number<N>& result) {
+  const Words right = {Limb(shift)}, left = {Limb(64 - shift)};
+#pragma GCC unroll 8
+  for (int i = 0; i < N; i += 2) {
+    const Words pair =
+        shiftWordsRight(limbPair<N>(x, i), right) | shiftWordsLeft(limbPair<N>(x, i + 1), left);
+    std::memcpy(result.limb + i, &pair, sizeof pair);
+  }
 }
 
 // x -= digit * y over n limbs. Returns what is still to be taken from the limb above.
@@ -67,7 +88,7 @@ inline Limb addBack(Limb* x, const Limb* y, int n) {
 template <int N>
 Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   if (std::has_single_bit(b)) {
-    tyrU64_shrN(m, quotient.limb, std::countr_zero(b), a.limb);
+    shiftRight(a.limb, std::countr_zero(b), quotient);
     return a[0] & (b - 1);
   }
   const int shift = std::countl_zero(b);
@@ -95,7 +116,7 @@ template <int N>
 void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<N>& quotient,
                    Number<N>& remainder) {
   const int shift = std::countl_zero(b[n - 1]);
-  Limb rest[N + 1], divisor[N];
+  Limb rest[N + 2], divisor[N];
   for (int i = 0; i < n; ++i) divisor[i] = shiftedLimb(b, i, shift);
   const DoubleLimb divisorTop = {divisor[n - 1], divisor[n - 2]};
   const TwoLimbDivisor leading(divisorTop);
@@ -106,6 +127,7 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   DoubleLimb top = {rest[m], rest[m - 1]};
   for (int k = m - n; k >= 0; --k) {
     Limb* const window = rest + k;
+    window[n] = 0;  // used up by this digit, so that only the remainder is left at the end
     if (top == divisorTop) [[unlikely]] {
       // The estimate would be B. The digit is then the largest there is, exactly.
       quotient[k] = UINT64_MAX;
@@ -126,7 +148,7 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   }
   rest[n - 1] = top.high;
   rest[n - 2] = top.low;
-  tyrU64_shrN(n, remainder.limb, shift, rest);
+  shiftRight<N>(rest, shift, remainder);
 }
 
 // The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
