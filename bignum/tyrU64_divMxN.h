@@ -1,6 +1,7 @@
 // Unsigned long division: Knuth's algorithm D with 64-bit digits and no division instruction. Both
 // operands are shifted until the divisor's top bit is set. The top three limbs of what is left,
-// divided by the divisor's top two, then give the next digit or, very rarely, one more.
+// divided by the divisor's top two, then give the next digit or, very rarely, one more. A divisor
+// of one or two limbs has a loop of its own, in which what is left never leaves the registers.
 #pragma once
 
 #include <bit>
