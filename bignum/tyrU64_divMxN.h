@@ -67,9 +67,15 @@ void shiftRight(const StoredLimb* x, int shift, Number<N>& result) {
 inline Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
   Limb carry = 0;
   for (int i = 0; i < n; ++i) {
-    const DoubleLimb sum = fullProduct(y[i], digit) + ~x[i] + carry;  // x - p is ~(~x + p)
-    x[i] = ~sum.low;
-    carry = sum.high;
+    DoubleLimb product = fullProduct(y[i], digit);
+    Limb limb = x[i];
+    // Each borrow goes to the next carry, and only the second subtraction waits for the carry.
+    asm("sub %[low], %[limb]\n\tadc $0, %[high]\n\tsub %[carry], %[limb]\n\tadc $0, %[high]"
+        : [limb] "+&r"(limb), [high] "+&r"(product.high)
+        : [low] "r"(product.low), [carry] "r"(carry)
+        : "cc");
+    x[i] = limb;
+    carry = product.high;
   }
   return carry;
 }
