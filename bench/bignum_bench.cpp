@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "bench/race.h"
 #include "qqmath.h"
@@ -54,7 +55,28 @@ void shiftLeftWithGmp(Call<T>& call) {
   std::fill_n(result, whole, 0);
 }
 
-template <class T, auto sum, auto lowProduct, auto divide, auto shiftLeft>
+// Divisors of one limb, of two, of half the width and of one limb short of it, against GMP's
+// unsigned division of the same limbs. The signed rows pay for the signs, and GMP does not.
+template <class T, auto divide, auto mod, class Signed, auto divideSigned>
+void addDivisions() {
+  constexpr int n = limbs<T>;
+  for (const int size : std::set{1, 2, n / 2, n - 1}) {
+    const std::string shape = "/" + std::to_string(64 * n) + "/by_" + std::to_string(size);
+    const auto gmp = [size](auto& c) {
+      mpn_tdiv_qr(c.result[0].limb, c.result[1].limb, 0, c.a.limb, n, c.b.limb, size);
+    };
+    addRace<T>(
+        "divide" + shape, [](Call<T>& c) { divide(&c.a, &c.b, c.result, c.result + 1); }, gmp,
+        size);
+    addRace<T>(
+        "mod" + shape, [](Call<T>& c) { mod(&c.a, &c.b, c.result); }, gmp, size);
+    addRace<Signed>(
+        "signed_divide" + shape,
+        [](Call<Signed>& c) { divideSigned(&c.a, &c.b, c.result, c.result + 1); }, gmp, size);
+  }
+}
+
+template <class T, auto sum, auto lowProduct, auto shiftLeft>
 void addWidth() {
   constexpr int n = limbs<T>;
   const std::string width = "/" + std::to_string(64 * n);
@@ -64,14 +86,6 @@ void addWidth() {
   addRace<T>(
       "half_multiply" + width, [](Call<T>& c) { lowProduct(&c.a, &c.b, c.result); },
       [](Call<T>& c) { __gmpn_mullo_n(c.result->limb, c.a.limb, c.b.limb, n); });
-  for (const auto& [name, size] : {std::pair{"divide", n / 2}, {"divide_by_limb", 1}}) {
-    addRace<T>(
-        name + width, [](Call<T>& c) { divide(&c.a, &c.b, c.result, c.result + 1); },
-        [size = size](Call<T>& c) {
-          mpn_tdiv_qr(c.result[0].limb, c.result[1].limb, 0, c.a.limb, n, c.b.limb, size);
-        },
-        size);
-  }
   addRace<T>(
       "shift" + width, [](Call<T>& c) { shiftLeft(&c.a, c.amount, c.result); },
       [](Call<T>& c) { shiftLeftWithGmp(c); });
@@ -88,9 +102,12 @@ void addFullMultiply() {
 }
 
 const bool added = [] {
-  addWidth<qU256, qU256Add, qU256HalfMultiply, qU256Divide, qLL256Shift>();
-  addWidth<qU512, qU512Add, qU512HalfMultiply, qU512Divide, qLL512Shift>();
-  addWidth<qU1024, qU1024Add, qU1024HalfMultiply, qU1024Divide, qLL1024Shift>();
+  addWidth<qU256, qU256Add, qU256HalfMultiply, qLL256Shift>();
+  addWidth<qU512, qU512Add, qU512HalfMultiply, qLL512Shift>();
+  addWidth<qU1024, qU1024Add, qU1024HalfMultiply, qLL1024Shift>();
+  addDivisions<qU256, qU256Divide, qU256Mod, qS256, qS256Divide>();
+  addDivisions<qU512, qU512Divide, qU512Mod, qS512, qS512Divide>();
+  addDivisions<qU1024, qU1024Divide, qU1024Mod, qS1024, qS1024Divide>();
   addFullMultiply<qU256, qU512, qU256FullMultiply>();
   addFullMultiply<qU512, qU1024, qU512FullMultiply>();
   return true;

@@ -4,31 +4,33 @@
 // for a branch, and its second only rarely.
 #pragma once
 
+#include <array>
+
 #include "bignum/number.h"
 
 namespace qqmath::QQ_TIER {
 
 inline Limb highProduct(Limb x, Limb y) { return fullProduct(x, y).high; }
 
-// floor((B^2 - 1) / d) - B. With e = B - d and t = e / B that is about e / (1 - t), which is
-// e (1 + t)(1 + t^2)(1 + t^4)... Two Newton steps and a last test mend the truncations.
+// Reciprocals of 9-bit divisors 256 to 511 to 11 bits, a little low: the seed of the Newton steps.
+inline constexpr auto reciprocalSeeds = [] {
+  std::array<uint16_t, 256> seeds;
+  for (int i = 0; i < 256; ++i) seeds[i] = ((1 << 19) - 3 * (1 << 8)) / (256 + i);
+  return seeds;
+}();
+
+// floor((B^2 - 1) / d) - B. Newton steps on ever longer tops of d take the seed to 21, 34 and 64
+// bits, each estimate staying below the true one; the last step's result is at most one short.
+// This is Algorithm 2 of the same paper.
 inline Limb tyrU64_reciprocal(Limb d) {
-  const Limb e = -d;
-  if (e == d) return UINT64_MAX;  // for d = B / 2 the series would reach B
-  Limb power = highProduct(e, e);
-  Limb x = e + power;
-  x += highProduct(power, x);
-#pragma GCC unroll 4
-  for (int factor = 0; factor < 4; ++factor) {
-    power = highProduct(power, power);
-    x += highProduct(power, x);
-  }
-#pragma GCC unroll 2
-  for (int step = 0; step < 2; ++step) {
-    const Limb improved = highProduct(x, e) + e;
-    x = improved + highProduct(improved - x, x);
-  }
-  return x + (x * e >= d);
+  const Limb top40 = (d >> 24) + 1, odd = d & 1, half = (d >> 1) + odd;
+  const Limb v0 = reciprocalSeeds[(d >> 55) - 256];
+  const Limb v1 = (v0 << 11) - ((v0 * v0 * top40) >> 40) - 1;
+  const Limb v2 = (v1 << 13) + ((v1 * ((Limb(1) << 60) - v1 * top40)) >> 47);
+  const Limb error = (v2 >> 1 & -odd) - v2 * half;  // 2^96 - v2 d / 2, which fits a limb
+  const Limb v3 = (v2 << 31) + (highProduct(v2, error) >> 1);
+  const DoubleLimb product = fullProduct(v3, d) + d;  // (v3 + 1) d
+  return v3 - product.high - d;  // raised by one where (B + v3 + 1) d is still below B^2
 }
 
 class OneLimbDivisor {

@@ -1,11 +1,14 @@
 // Unsigned long division: Knuth's algorithm D with 64-bit digits and no division instruction. Both
 // operands are shifted until the divisor's top bit is set. The top three limbs of what is left,
-// divided by the divisor's top two, then give the next digit or, very rarely, one more.
+// divided by the divisor's top two, then give the next digit or, very rarely, one more. A divisor
+// of one or two limbs has a loop of its own, in which what is left never leaves the registers.
 #pragma once
 
 #include <bit>
+#include <cstring>
 
 #include "bignum/digit.h"
+#include "simd/words.h"
 
 namespace qqmath::QQ_TIER {
 
@@ -18,25 +21,61 @@ int significantLimbs(const Number<N>& x) {
   return 0;
 }
 
-// Limb i of x << shift, for a shift below 64 and i up to N.
+// Limb i of x << shift, for a shift below 64 and i up to N, for a loop that takes a limb at a time.
 template <int N>
 Limb shiftedLimb(const Number<N>& x, int i, int shift) {
   return highAfterLeftShift({i < N ? x[i] : 0, i > 0 ? x[i - 1] : 0}, shift);
 }
 
-// n limbs shifted right by fewer than 64 bits.
-inline void tyrU64_shrN(int n, StoredLimb* result, int shift, const StoredLimb* x) {
-  for (int i = 0; i < n - 1; ++i) result[i] = lowAfterRightShift({x[i + 1], x[i]}, shift);
-  result[n - 1] = x[n - 1] >> shift;
+// Limbs i and i + 1 of the N at x, and zero outside them.
+template <int N>
+[[gnu::always_inline]] inline Words limbPair(const StoredLimb* x, int i) {
+  if (i >= 0 && i + 1 < N) {
+    Words pair;
+    std::memcpy(&pair, x + i, sizeof pair);
+    return pair;
+  }
+  return Words{i >= 0 && i < N ? x[i] : 0, i + 1 >= 0 && i + 1 < N ? x[i + 1] : 0};
+}
+
+// x << shift into N + 2 limbs, the top one zero. Whole numbers are shifted by fewer than 64 bits
+// two limbs at a time, in vector registers.
+template <int N>
+void shiftLeft(const Number<N>& x, int shift, Limb* result) {
+  const Words left = {Limb(shift)}, right = {Limb(64 - shift)};
+#pragma GCC unroll 9
+  for (int i = 0; i <= N; i += 2) {
+    const Words pair = shiftWordsLeft(limbPair<N>(x.limb, i), left) |
+                       shiftWordsRight(limbPair<N>(x.limb, i - 1), right);
+    std::memcpy(result + i, &pair, sizeof pair);
+  }
+}
+
+// The N limbs at x, shifted right.
+template <int N>
+void shiftRight(const StoredLimb* x, int shift, Number<N>& result) {
+  const Words right = {Limb(shift)}, left = {Limb(64 - shift)};
+#pragma GCC unroll 8
+  for (int i = 0; i < N; i += 2) {
+    const Words pair =
+        shiftWordsRight(limbPair<N>(x, i), right) | shiftWordsLeft(limbPair<N>(x, i + 1), left);
+    std::memcpy(result.limb + i, &pair, sizeof pair);
+  }
 }
 
 // x -= digit * y over n limbs. Returns what is still to be taken from the limb above.
 inline Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
   Limb carry = 0;
   for (int i = 0; i < n; ++i) {
-    const DoubleLimb sum = fullProduct(y[i], digit) + ~x[i] + carry;  // x - p is ~(~x + p)
-    x[i] = ~sum.low;
-    carry = sum.high;
+    DoubleLimb product = fullProduct(y[i], digit);
+    Limb limb = x[i];
+    // Each borrow goes to the next carry, and only the second subtraction waits for the carry.
+    asm("sub %[low], %[limb]\n\tadc $0, %[high]\n\tsub %[carry], %[limb]\n\tadc $0, %[high]"
+        : [limb] "+&r"(limb), [high] "+&r"(product.high)
+        : [low] "r"(product.low), [carry] "r"(carry)
+        : "cc");
+    x[i] = limb;
+    carry = product.high;
   }
   return carry;
 }
@@ -56,33 +95,46 @@ inline Limb addBack(Limb* x, const Limb* y, int n) {
 template <int N>
 Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   if (std::has_single_bit(b)) {
-    tyrU64_shrN(m, quotient.limb, std::countr_zero(b), a.limb);
+    shiftRight(a.limb, std::countr_zero(b), quotient);
     return a[0] & (b - 1);
   }
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
   Limb rest = shiftedLimb(a, m, shift);
-  for (int i = m - 1; i >= 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  quotient[0] = divisor.divide(rest, a[0] << shift);
   return rest >> shift;
 }
 
-// Divides the m limbs of a by the n limbs of b, for 2 <= n <= m.
+// Divides the m limbs of a by the two limbs of b, for 2 <= m, and returns the remainder. What is
+// left stays in two registers, below the divisor.
+template <int N>
+DoubleLimb divideByTwoLimbs(const Number<N>& a, int m, const Number<N>& b, Number<N>& quotient) {
+  const int shift = std::countl_zero(b[1]);
+  const TwoLimbDivisor divisor({shiftedLimb(b, 1, shift), shiftedLimb(b, 0, shift)});
+  DoubleLimb rest = {shiftedLimb(a, m, shift), shiftedLimb(a, m - 1, shift)};
+  for (int i = m - 2; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  quotient[0] = divisor.divide(rest, a[0] << shift);
+  return {rest.high >> shift, lowAfterRightShift(rest, shift)};
+}
+
+// Divides the m limbs of a by the n limbs of b, for 3 <= n <= m.
 template <int N>
 void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<N>& quotient,
                    Number<N>& remainder) {
   const int shift = std::countl_zero(b[n - 1]);
-  Limb rest[N + 1], divisor[N];
+  Limb rest[N + 2], divisor[N];
   for (int i = 0; i < n; ++i) divisor[i] = shiftedLimb(b, i, shift);
   const DoubleLimb divisorTop = {divisor[n - 1], divisor[n - 2]};
   const TwoLimbDivisor leading(divisorTop);
-#pragma GCC unroll 17
-  for (int i = 0; i <= N; ++i) rest[i] = shiftedLimb(a, i, shift);
+  shiftLeft(a, shift, rest);
   if (rest[m] == 0 && rest[m - 1] < divisorTop.high) --m;  // the first digit would be zero
 
   // The top two limbs of what is left stay in registers.
   DoubleLimb top = {rest[m], rest[m - 1]};
   for (int k = m - n; k >= 0; --k) {
     Limb* const window = rest + k;
+    window[n] = 0;  // used up by this digit, so that only the remainder is left at the end
     if (top == divisorTop) [[unlikely]] {
       // The estimate would be B. The digit is then the largest there is, exactly.
       quotient[k] = UINT64_MAX;
@@ -103,7 +155,7 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   }
   rest[n - 1] = top.high;
   rest[n - 2] = top.low;
-  tyrU64_shrN(n, remainder.limb, shift, rest);
+  shiftRight<N>(rest, shift, remainder);
 }
 
 // The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
@@ -119,6 +171,10 @@ template <int N>
   fill(remainder, 0);
   if (n == 1) {
     remainder[0] = divideByLimb(a, m, b[0], quotient);
+  } else if (n == 2) {
+    const DoubleLimb rest = divideByTwoLimbs(a, m, b, quotient);
+    remainder[0] = rest.low;
+    remainder[1] = rest.high;
   } else {
     divideByLimbs(a, m, b, n, quotient, remainder);
   }

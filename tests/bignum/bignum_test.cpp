@@ -112,6 +112,42 @@ void checkShift(const char* name, void shift(const T*, uint32_t, T*), Model mode
   });
 }
 
+// Limbs written from the top down, in hexadecimal.
+Integer fromLimbs(std::initializer_list<const char*> limbs) {
+  Integer x;
+  for (const char* limb : limbs) x = x << 64 | Integer(limb, 16);
+  return x;
+}
+
+// Pairs found by search, on which a digit step takes its last, rare correction, or the reciprocal
+// of a two-limb divisor its rare adjustment. A random draw meets them only by luck. The dividends
+// are also moved up the width, with random limbs below.
+std::vector<std::pair<Integer, Integer>> rareDivisions(Format format) {
+  const std::pair<Integer, Integer> rare[] = {
+      {fromLimbs({"7ffffffffffffffd", "fffffffffffffffd"}), fromLimbs({"800000000000066d"})},
+      {fromLimbs({"8000000000000000", "ffffffffffffffff"}), fromLimbs({"87dd0d5ec7b9616e"})},
+      {fromLimbs({"7ffffffffffffffd", "fffffffffffffffe"}), fromLimbs({"80000000000004a3"})},
+      {fromLimbs({"4dc8b305e5d28e71", "fffffffffffffffd", "000000014e9c296d"}),
+       fromLimbs({"8000000000000000", "99e0089a5469c45b"})},
+      {fromLimbs({"7ffffffffffffffc", "fffffffffffffffe", "0002ae82bb5a2f0e"}),
+       fromLimbs({"8000000000000001", "0000000000000003"})},
+      {fromLimbs({"7fffffffffffffff", "fffffffffffffffe", "fffffffffffffffe"}),
+       fromLimbs({"8000000000000002", "8000000000000001"})},
+      {format.highest(), fromLimbs({"800000000000066d", "ffffffffffffffff"})},
+      {format.highest(), fromLimbs({"8000000000000001", "fffffffffffffffc"})},
+      {format.highest(), fromLimbs({"8000000000000000", "ffffffffffffffff"})},
+  };
+  std::mt19937_64 random;
+  std::vector<std::pair<Integer, Integer>> pairs;
+  const Format below = {format.bits - 256, false};  // keeps a positive dividend positive
+  for (const auto& [a, b] : rare) {
+    pairs.push_back({a, b});
+    if (below.bits > 0 && a < format.highest())
+      pairs.push_back({a << below.bits | below.wrap(format.draw(random)), b});
+  }
+  return pairs;
+}
+
 template <class T>
 void checkDivision(const char* name, void divide(const T*, const T*, T*, T*)) {
   constexpr Format format = formatOf<T>;
@@ -142,6 +178,10 @@ void checkDivision(const char* name, void divide(const T*, const T*, T*, T*)) {
     checkPair(multiple, b);
     checkPair(multiple - sgn(multiple), b);
   });
+  for (const auto& [a, b] : rareDivisions(format)) {
+    checkPair(a, b);
+    if (testing::Test::HasFatalFailure()) return;
+  }
 }
 
 #define FOR_WIDTHS(check, prefix, suffix, ...)                  \
