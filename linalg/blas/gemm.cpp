@@ -14,6 +14,7 @@ namespace qqmath::QQ_TIER {
 namespace {
 
 constexpr Index panelWidth = 16, panelDepth = 48, bandHeight = 48;  // 6 KB of stack
+constexpr int tileHeight = 6;
 
 float* lanesOf(Vector auto& strip) { return reinterpret_cast<float*>(&strip); }
 
@@ -29,18 +30,21 @@ struct Operand {
 Operand asStored(RowMajor<const float> m) { return {m.start, m.leading, 1}; }
 Operand transposeOf(RowMajor<const float> m) { return {m.start, 1, m.leading}; }
 
-Block firstBlock(const Operand& q) {
-  if (q.across == 1) return arrayOf<4>([=](int i) { return load<Float4>(&q(i, 0)); });
-  return transposed(arrayOf<4>([=](int j) { return load<Float4>(&q(0, j)); }));
-}
-
-// Columns beyond the width hold zeros.
+// Columns beyond the width hold zeros. A line of Q is read all at once: at some leading dimensions
+// every line of a panel falls into one set of the cache, and would not stay there to be read again.
 template <class Strip>
 [[gnu::noinline]] QQ_FLATTEN void pack(Strip* panel, const Operand& q, Index depth, Index width) {
+  if (q.across == 1) {
+    for (Index k = 0; k < depth; ++k) {
+      panel[k] =
+          width == Strip::lanes ? load<Strip>(&q(k, 0)) : loadFirst<Strip>(&q(k, 0), width, 0);
+    }
+    return;
+  }
   for (Index j = 0; j < Strip::lanes; j += 4) {
     Index k = 0;
     for (; j + 4 <= width && k + 4 <= depth; k += 4) {
-      const Block block = firstBlock(q.from(k, j));
+      const Block block = transposed(arrayOf<4>([&](int i) { return load<Float4>(&q(k, j + i)); }));
       for (int i = 0; i < 4; ++i) store(lanesOf(panel[k + i]) + j, block[i]);
     }
     for (; k < depth; ++k) {
@@ -50,21 +54,42 @@ template <class Strip>
   }
 }
 
+// Asks the caches for a part of an operand that is about to be packed.
+void prefetch(const Operand& q, Index depth, Index width) {
+  const bool alongRows = q.across == 1;
+  const Index lines = alongRows ? depth : width, length = alongRows ? width : depth;
+  for (Index l = 0; l < lines; ++l) {
+    const float* line = alongRows ? &q(l, 0) : &q(0, l);
+    for (Index i = 0; i < length; i += 16) __builtin_prefetch(line + i, 0, 1);
+    __builtin_prefetch(line + length - 1, 0, 1);
+  }
+}
+
+// The sums of a tile of rows, in registers across the whole panel.
+template <int height, class Strip>
+void accumulateTile(Strip* sums, bool afresh, const Operand& p, const Strip* panel, Index depth) {
+  auto tile = arrayOf<height>([&](int r) { return afresh ? Strip(emptySum) : sums[r]; });
+  for (Index k = 0; k < depth; ++k) {
+    const Strip terms = panel[k];
+#pragma GCC unroll 8
+    for (int r = 0; r < height; ++r) tile[r] = tile[r] + p(r, k) * terms;
+  }
+  for (int r = 0; r < height; ++r) sums[r] = tile[r];
+}
+
 // Adds P * panel to the sums, or starts them afresh with it.
 template <class Strip>
 [[gnu::noinline]] QQ_FLATTEN void accumulate(Strip* sums, bool afresh, const Operand& p,
                                              Index height, const Strip* panel, Index depth) {
-  for (Index i = 0; i < height; i += 2) {
-    const Index next = std::min(i + 1, height - 1);  // an odd last row is done twice
-    Strip upper = emptySum, lower = emptySum;
-    if (!afresh) upper = sums[i], lower = sums[next];
-#pragma GCC unroll 2
-    for (Index k = 0; k < depth; ++k) {
-      upper = upper + p(i, k) * panel[k];
-      lower = lower + p(next, k) * panel[k];
-    }
-    sums[i] = upper, sums[next] = lower;
+  Index i = 0;
+  for (; i + tileHeight <= height; i += tileHeight)
+    accumulateTile<tileHeight>(sums + i, afresh, p.from(i, 0), panel, depth);
+  [&]<int... h>(std::integer_sequence<int, h...>) {
+    ((height - i == h + 1 ? accumulateTile<h + 1>(sums + i, afresh, p.from(i, 0), panel, depth)
+                          : void()),
+     ...);
   }
+  (std::make_integer_sequence<int, tileHeight - 1>());
 }
 
 // A part of the product that is at most a band high and a strip wide.
@@ -76,6 +101,8 @@ template <class Strip>
   for (Index k = 0; k < depth; k += panelDepth) {
     const Index terms = std::min(panelDepth, depth - k);
     pack(panel, q.from(k, 0), terms, width);
+    if (k + terms < depth)
+      prefetch(q.from(k + terms, 0), std::min(panelDepth, depth - k - terms), width);
     accumulate(sums, k == 0, p.from(0, k), height, panel, terms);
   }
   for (Index i = 0; i < height; ++i) scaling.apply(width, lanesOf(sums[i]), {c[i], 1});
