@@ -1,7 +1,7 @@
 // A matrix times a matrix. Each lane holds one element of the result, and takes its terms in order.
 //
-// A panel of Q, two registers wide, is copied to the stack, which settles its transposition and its
-// ragged edge. Tiles of six rows of sums then run down the panel in twelve registers, with the
+// A panel of Q, sixteen columns wide, is copied to the stack, which settles its transposition and
+// its ragged edge. Tiles of a few rows of sums then run down the panel in registers, with the
 // factors of P broadcast one by one. Between one panel and the one below it the sums wait on the
 // stack, since C must keep its old values until they are complete.
 //
@@ -13,8 +13,10 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
-constexpr Index panelWidth = 2 * Floats::lanes, panelDepth = 48, bandHeight = 48;
-constexpr int tileHeight = 6;
+constexpr Index panelWidth = 16, panelDepth = 48, bandHeight = 48;
+// Six rows of sums take twelve registers. SSE has no broadcast from memory and overwrites an
+// operand of each product, so there two rows of four registers do better.
+constexpr int tileHeight = tier == Tier::baseline ? 2 : 6;
 
 float* lanesOf(Vector auto& strip) { return reinterpret_cast<float*>(&strip); }
 
@@ -66,7 +68,7 @@ template <class Strip>
 template <int height, class Strip>
 void accumulateTile(Strip* sums, bool afresh, const Operand& p, const Strip* panel, Index depth) {
   auto tile = arrayOf<height>([&](int r) { return afresh ? Strip(emptySum) : sums[r]; });
-#pragma GCC unroll 4
+#pragma GCC unroll 2
   for (Index k = 0; k < depth; ++k) {
     const Strip terms = panel[k];
 #pragma GCC unroll 8
