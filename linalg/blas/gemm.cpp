@@ -42,12 +42,18 @@ Matrix<T> transposeOf(RowMajor<T> m) {
 
 // Columns beyond the width hold zeros. A line of Q is read all at once: at some leading dimensions
 // every line of a panel falls into one set of the cache, and would not stay there to be read again.
+// A ragged line is read in narrower loads, since an emulated masked load may touch what it masks.
 template <class Strip>
 [[gnu::noinline]] QQ_FLATTEN void pack(Strip* panel, const Operand& q, Index depth, Index width) {
   if (q.across == 1) {
     for (Index k = 0; k < depth; ++k) {
-      panel[k] =
-          width == Strip::lanes ? load<Strip>(&q(k, 0)) : loadFirst<Strip>(&q(k, 0), width, 0);
+      if (width == Strip::lanes) {
+        panel[k] = load<Strip>(&q(k, 0));
+        continue;
+      }
+      panel[k] = 0;
+      inStrips<Strip::lanes>(
+          width, [&]<class V>(Index j, V) { store(lanesOf(panel[k]) + j, load<V>(&q(k, j))); });
     }
     return;
   }
