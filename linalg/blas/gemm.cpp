@@ -109,7 +109,19 @@ template <class Strip>
     pack(panel, q.from(k, 0), terms, width);
     accumulate(sums, k == 0, p.from(0, k), height, panel, terms);
   }
-  for (Index i = 0; i < height; ++i) scaling.apply(width, lanesOf(sums[i]), {&c(i, 0), c.across});
+  Index i = 0;
+  if (c.across != 1) {
+    // C goes down its columns, so blocks of four are turned first to reach it a row at a time.
+    for (; i + 4 <= height; i += 4) {
+      for (Index j = 0; j < width; j += 4) {
+        Block block =
+            transposed(arrayOf<4>([&](int r) { return load<Float4>(lanesOf(sums[i + r]) + j); }));
+        for (Index r = 0; r < std::min<Index>(4, width - j); ++r)
+          scaling.apply(4, lanesOf(block[r]), {&c(i, j + r), 1});
+      }
+    }
+  }
+  for (; i < height; ++i) scaling.apply(width, lanesOf(sums[i]), {&c(i, 0), c.across});
 }
 
 // The narrowest strip that covers the width.
