@@ -175,8 +175,8 @@ void expectGemm(int order, int transA, int transB, int m, int n, int k, Random& 
 }
 
 TEST(Blas, MatrixTimesMatrix) {
-  constexpr std::array<int, 3> shapes[] = {{0, 3, 2},    {3, 0, 2},     {3, 5, 0},  {1, 1, 1},
-                                           {48, 16, 48}, {51, 22, 101}, {7, 107, 6}};
+  constexpr std::array<int, 3> shapes[] = {{0, 3, 2},    {3, 0, 2},     {3, 5, 0},   {1, 1, 1},
+                                           {48, 16, 48}, {51, 22, 101}, {7, 107, 6}, {98, 9, 49}};
   Random random;
   for (const int order : {byRows, byColumns}) {
     for (const int transA : {plain, turned}) {
