@@ -77,13 +77,16 @@ QQ_FLATTEN void sgemvKernelN(Index rows, Index columns, RowMajor<const float> a,
 }
 
 // The sums of many columns wait on the stack, so that the matrix is read along a few rows at a time
-// and not down its whole height.
+// and not down its whole height. Few rows keep the reads to few streams. Where a row is wider than
+// the sums, its reads break off at the edge of each band, and the processor's own fetching of what
+// follows starts afresh each time: then the next rows are fetched ahead of their use.
 QQ_FLATTEN void sgemvKernelT(Index rows, Index columns, RowMajor<const float> a,
                              Strided<const float> x, Strided<float> y, Scaling scaling) {
   // Eight registers of sums keep enough additions in flight.
   constexpr int stripWidth = 8 * registerBytes / sizeof(float);
-  constexpr Index bandWidth = 1024, bandHeight = 16;
+  constexpr Index bandWidth = 1024, bandHeight = 4;
   alignas(16) float sums[bandWidth];
+  const Index ahead = columns > bandWidth ? bandHeight : 0;
   for (Index left = 0; left < columns; left += bandWidth) {
     const Index width = std::min(bandWidth, columns - left);
     for (Index top = 0; top < rows; top += bandHeight) {
@@ -92,6 +95,11 @@ QQ_FLATTEN void sgemvKernelT(Index rows, Index columns, RowMajor<const float> a,
         V strip = top == 0 ? V(emptySum) : load<V>(sums + j);
         for (Index i = top; i < bottom; ++i) strip = strip + load<V>(a[i] + left + j) * x[i];
         store(sums + j, strip);
+        // The same columns of the next rows, a line of the cache at a time.
+        for (Index i = bottom; i < std::min(bottom + ahead, rows); ++i) {
+          for (int k = 0; k < V::lanes; k += 64 / sizeof(float))
+            __builtin_prefetch(a[i] + left + j + k);
+        }
       });
     }
     scaling.apply(width, sums, y.from(left));
