@@ -14,6 +14,19 @@ void copyOrNegate(const Number<N>& x, bool negative, Number<N>& result) {
   }
 }
 
+// -x in place. Unless the lowest limb is zero, that is the negation of the lowest limb and the
+// complement of the others, and no limb waits for a borrow from the one below.
+template <int N>
+void negateInPlace(Number<N>& x) {
+  if (x[0] == 0) [[unlikely]] {
+    negate(x, x);
+    return;
+  }
+  x[0] = -x[0];
+#pragma GCC unroll 16
+  for (int i = 1; i < N; ++i) x[i] = ~x[i];
+}
+
 // The operands are copied first, so a result may overwrite one.
 template <int N>
 void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
@@ -22,10 +35,11 @@ void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
   Number<N> aMagnitude, bMagnitude;
   copyOrNegate(a, aNegative, aMagnitude);
   copyOrNegate(b, bNegative, bMagnitude);
-  tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
-  if (aNegative != bNegative) negate(quotient, quotient);
-  if (aNegative) negate(remainder, remainder);
-  if (significantLimbs(bMagnitude) == 0) setSignedBound(quotient, aNegative);
+  const bool byZero = tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
+  if (aNegative != bNegative) negateInPlace(quotient);
+  if (aNegative) negateInPlace(remainder);
+  if (byZero) [[unlikely]]
+    setSignedBound(quotient, aNegative);
 }
 
 }  // namespace
