@@ -5,26 +5,26 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
+// -x. Unless the lowest limb is zero, that is the negation of the lowest limb and the complement of
+// the others, and no limb waits for a borrow from the one below.
+template <int N>
+void negateLimbwise(const Number<N>& x, Number<N>& result) {
+  if (x[0] == 0) [[unlikely]] {
+    negate(x, result);
+    return;
+  }
+  result[0] = -x[0];
+#pragma GCC unroll 16
+  for (int i = 1; i < N; ++i) result[i] = ~x[i];
+}
+
 template <int N>
 void copyOrNegate(const Number<N>& x, bool negative, Number<N>& result) {
   if (negative) {
-    negate(x, result);
+    negateLimbwise(x, result);
   } else {
     result = x;
   }
-}
-
-// -x in place. Unless the lowest limb is zero, that is the negation of the lowest limb and the
-// complement of the others, and no limb waits for a borrow from the one below.
-template <int N>
-void negateInPlace(Number<N>& x) {
-  if (x[0] == 0) [[unlikely]] {
-    negate(x, x);
-    return;
-  }
-  x[0] = -x[0];
-#pragma GCC unroll 16
-  for (int i = 1; i < N; ++i) x[i] = ~x[i];
 }
 
 // The operands are copied first, so a result may overwrite one.
@@ -36,8 +36,8 @@ void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
   copyOrNegate(a, aNegative, aMagnitude);
   copyOrNegate(b, bNegative, bMagnitude);
   const bool byZero = tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
-  if (aNegative != bNegative) negateInPlace(quotient);
-  if (aNegative) negateInPlace(remainder);
+  if (aNegative != bNegative) negateLimbwise(quotient, quotient);
+  if (aNegative) negateLimbwise(remainder, remainder);
   if (byZero) [[unlikely]]
     setSignedBound(quotient, aNegative);
 }
