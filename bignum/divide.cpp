@@ -18,23 +18,28 @@ void negateLimbwise(const Number<N>& x, Number<N>& result) {
   for (int i = 1; i < N; ++i) result[i] = ~x[i];
 }
 
+// |x|: x itself where it is not negative and no result overwrites it, for the division need not
+// wait for a copy; else a copy.
 template <int N>
-void copyOrNegate(const Number<N>& x, bool negative, Number<N>& result) {
+const Number<N>& magnitude(const Number<N>& x, bool negative, bool overwritten, Number<N>& copy) {
   if (negative) {
-    negateLimbwise(x, result);
-  } else {
-    result = x;
+    negateLimbwise(x, copy);
+    return copy;
   }
+  if (!overwritten) return x;
+  copy = x;
+  return copy;
 }
 
-// The operands are copied first, so a result may overwrite one.
+// A result may be an operand, which is then copied first.
 template <int N>
 void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
                   Number<N>& remainder) {
+  const auto overwritten = [&](const Number<N>& x) { return &x == &quotient || &x == &remainder; };
   const bool aNegative = isNegative(a), bNegative = isNegative(b);
-  Number<N> aMagnitude, bMagnitude;
-  copyOrNegate(a, aNegative, aMagnitude);
-  copyOrNegate(b, bNegative, bMagnitude);
+  Number<N> aCopy, bCopy;
+  const Number<N>& aMagnitude = magnitude(a, aNegative, overwritten(a), aCopy);
+  const Number<N>& bMagnitude = magnitude(b, bNegative, overwritten(b), bCopy);
   const bool byZero = tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
   if (aNegative != bNegative) negateLimbwise(quotient, quotient);
   if (aNegative) negateLimbwise(remainder, remainder);
