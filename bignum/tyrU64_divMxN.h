@@ -101,6 +101,7 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
   Limb rest = shiftedLimb(a, m, shift);
+#pragma GCC unroll 16
   for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
   quotient[0] = divisor.divide(rest, a[0] << shift);
   return rest >> shift;
