@@ -18,7 +18,7 @@ void negateLimbwise(const Number<N>& x, Number<N>& result) {
   for (int i = 1; i < N; ++i) result[i] = ~x[i];
 }
 
-// |x|: x itself where it is not negative and no result overwrites it, for the division need not
+// |x|: x itself where it is not negative and no result overwrites it, so that the division does not
 // wait for a copy; else a copy.
 template <int N>
 const Number<N>& magnitude(const Number<N>& x, bool negative, bool overwritten, Number<N>& copy) {
