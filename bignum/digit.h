@@ -12,10 +12,17 @@ namespace qqmath::QQ_TIER {
 
 inline Limb highProduct(Limb x, Limb y) { return fullProduct(x, y).high; }
 
-// Reciprocals of 9-bit divisors 256 to 511 to 11 bits, a little low: the seed of the Newton steps.
+// Reciprocals of 9-bit divisors 256 to 511 to 11 bits, a little low: the seed of the Newton steps,
+// with its square, which the first step would otherwise wait for.
+struct ReciprocalSeed {
+  uint32_t value, square;
+};
 inline constexpr auto reciprocalSeeds = [] {
-  std::array<uint16_t, 256> seeds;
-  for (int i = 0; i < 256; ++i) seeds[i] = ((1 << 19) - 3 * (1 << 8)) / (256 + i);
+  std::array<ReciprocalSeed, 256> seeds;
+  for (uint32_t i = 0; i < 256; ++i) {
+    const uint32_t value = ((1 << 19) - 3 * (1 << 8)) / (256 + i);
+    seeds[i] = {value, value * value};
+  }
   return seeds;
 }();
 
@@ -24,13 +31,15 @@ inline constexpr auto reciprocalSeeds = [] {
 // This is Algorithm 2 of the same paper.
 inline Limb tyrU64_reciprocal(Limb d) {
   const Limb top40 = (d >> 24) + 1, odd = d & 1, half = (d >> 1) + odd;
-  const Limb v0 = reciprocalSeeds[(d >> 55) - 256];
-  const Limb v1 = (v0 << 11) - ((v0 * v0 * top40) >> 40) - 1;
+  const ReciprocalSeed seed = reciprocalSeeds[(d >> 55) - 256];
+  const Limb v0 = seed.value;
+  const Limb v1 = (v0 << 11) - ((seed.square * top40) >> 40) - 1;
   const Limb v2 = (v1 << 13) + ((v1 * ((Limb(1) << 60) - v1 * top40)) >> 47);
   const Limb error = (v2 >> 1 & -odd) - v2 * half;  // 2^96 - v2 d / 2, which fits a limb
   const Limb v3 = (v2 << 31) + (highProduct(v2, error) >> 1);
-  const DoubleLimb product = fullProduct(v3, d) + d;  // (v3 + 1) d
-  return v3 - product.high - d;  // raised by one where (B + v3 + 1) d is still below B^2
+  // Raised by one where (B + v3 + 1) d is still below B^2: v3 - d less the high limb of (v3 + 1) d,
+  // into which v3 d + d carries where the low limb of v3 d is above B - 1 - d.
+  return (DoubleLimb{v3 - d, ~d} - fullProduct(v3, d)).high;
 }
 
 class OneLimbDivisor {

@@ -5,27 +5,46 @@
 namespace qqmath::QQ_TIER {
 namespace {
 
+// -x. Unless the lowest limb is zero, that is the negation of the lowest limb and the complement of
+// the others, and no limb waits for a borrow from the one below.
 template <int N>
-void copyOrNegate(const Number<N>& x, bool negative, Number<N>& result) {
-  if (negative) {
+void negateLimbwise(const Number<N>& x, Number<N>& result) {
+  if (x[0] == 0) [[unlikely]] {
     negate(x, result);
-  } else {
-    result = x;
+    return;
   }
+  result[0] = -x[0];
+#pragma GCC unroll 16
+  for (int i = 1; i < N; ++i) result[i] = ~x[i];
 }
 
-// The operands are copied first, so a result may overwrite one.
+// |x|: x itself where it is not negative and no result overwrites it, so that the division does not
+// wait for a copy; else a copy.
+template <int N>
+const Number<N>& magnitude(const Number<N>& x, bool negative, bool overwritten, Number<N>& copy) {
+  if (negative) {
+    negateLimbwise(x, copy);
+    return copy;
+  }
+  if (!overwritten) return x;
+  copy = x;
+  return copy;
+}
+
+// A result may be an operand, which is then copied first.
 template <int N>
 void divideSigned(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
                   Number<N>& remainder) {
+  const auto overwritten = [&](const Number<N>& x) { return &x == &quotient || &x == &remainder; };
   const bool aNegative = isNegative(a), bNegative = isNegative(b);
-  Number<N> aMagnitude, bMagnitude;
-  copyOrNegate(a, aNegative, aMagnitude);
-  copyOrNegate(b, bNegative, bMagnitude);
-  tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
-  if (aNegative != bNegative) negate(quotient, quotient);
-  if (aNegative) negate(remainder, remainder);
-  if (significantLimbs(bMagnitude) == 0) setSignedBound(quotient, aNegative);
+  Number<N> aCopy, bCopy;
+  const Number<N>& aMagnitude = magnitude(a, aNegative, overwritten(a), aCopy);
+  const Number<N>& bMagnitude = magnitude(b, bNegative, overwritten(b), bCopy);
+  const bool byZero = tyrU64_divMxN(aMagnitude, bMagnitude, quotient, remainder);
+  if (aNegative != bNegative) negateLimbwise(quotient, quotient);
+  if (aNegative) negateLimbwise(remainder, remainder);
+  if (byZero) [[unlikely]]
+    setSignedBound(quotient, aNegative);
 }
 
 }  // namespace

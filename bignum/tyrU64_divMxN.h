@@ -101,6 +101,7 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
   Limb rest = shiftedLimb(a, m, shift);
+#pragma GCC unroll 16
   for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
   quotient[0] = divisor.divide(rest, a[0] << shift);
   return rest >> shift;
@@ -159,14 +160,15 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
 }
 
 // The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
+// Returns whether the divisor is zero.
 template <int N>
-[[gnu::noinline]] void tyrU64_divMxN(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
+[[gnu::noinline]] bool tyrU64_divMxN(const Number<N>& a, const Number<N>& b, Number<N>& quotient,
                                      Number<N>& remainder) {
   const int m = significantLimbs(a), n = significantLimbs(b);
   fill(quotient, n == 0 ? UINT64_MAX : 0);
   if (n == 0 || n > m) {
     remainder = a;
-    return;
+    return n == 0;
   }
   fill(remainder, 0);
   if (n == 1) {
@@ -178,6 +180,7 @@ template <int N>
   } else {
     divideByLimbs(a, m, b, n, quotient, remainder);
   }
+  return false;
 }
 
 }  // namespace qqmath::QQ_TIER

@@ -145,6 +145,15 @@ std::vector<std::pair<Integer, Integer>> rareDivisions(Format format) {
     if (below.bits > 0 && a < format.highest())
       pairs.push_back({a << below.bits | below.wrap(format.draw(random)), b});
   }
+  // Top divisor limbs at both ends of each run that shares its top nine bits, where the first
+  // estimate of a reciprocal is furthest off: alone, and above a limb of ones.
+  for (int top = 256; top < 512; ++top) {
+    for (const Integer& limb :
+         {Integer(Integer(top) << 55), Integer((Integer(top + 1) << 55) - 1)}) {
+      pairs.push_back({format.highest(), limb});
+      pairs.push_back({format.highest(), limb << 64 | fromLimbs({"ffffffffffffffff"})});
+    }
+  }
   return pairs;
 }
 
