@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "linalg/block.h"
+#include "linalg/product.h"
 #include "qqmath/linalg.h"
 
 namespace qqmath::QQ_TIER {
@@ -139,37 +140,6 @@ void inTiles(Index width, auto tile, Index start = 0) {
   }
 }
 
-// Rows i to i + 3 and columns j to j + 3 of A * transpose(B), whose terms lie along the rows of
-// both. A register holds the four partial sums of an element, or of two elements one above the
-// other.
-template <int pairs>
-[[gnu::noinline]] QQ_FLATTEN void dotTile(Index steps, Matrix a, Index i, Matrix b, Index j,
-                                          float* strip) {
-  using Pair = Vec<float, 8>;
-  for (Index top = 0; top < 4; top += 2 * pairs) {
-    const auto rows = arrayOf<2 * pairs>([&](int r) { return a.at(i + top + r, 0); });
-    const auto columns = arrayOf<4>([&](int c) { return b.at(j + c, 0); });
-    std::array<std::array<Pair, 4>, pairs> sums;
-    for (auto& row : sums) row.fill(emptySum);
-    for (Index k = 0; k < 4 * steps; k += 4) {
-      const auto left = arrayOf<pairs>([&](int pair) {
-        return join(load<Float4>(rows[2 * pair] + k), load<Float4>(rows[2 * pair + 1] + k));
-      });
-      for (int c = 0; c < 4; ++c) {
-        const Float4 terms = load<Float4>(columns[c] + k);
-        const Pair right = join(terms, terms);
-        for (int pair = 0; pair < pairs; ++pair) sums[pair][c] = sums[pair][c] + left[pair] * right;
-      }
-    }
-    for (int pair = 0; pair < pairs; ++pair) {
-      const Index row = top + 2 * pair;
-      store(strip + row * stripWidth, rowSums([&](int c) { return lowHalf(sums[pair][c]); }));
-      store(strip + (row + 1) * stripWidth,
-            rowSums([&](int c) { return highHalf(sums[pair][c]); }));
-    }
-  }
-}
-
 // Runs tiles(i, height, j, width, strip) over every band and strip of a product, and hands on its
 // blocks.
 void inStrips(int rows, int columns, auto tiles, auto finish) {
@@ -214,19 +184,49 @@ void product(int m, auto a, Matrix b, int l, int n, auto finish) {
       finish);
 }
 
-// A * transpose(B), whose terms lie along the rows of both.
+// A * transpose(B), whose terms lie along the rows of both, as an ordinary product with four
+// times as many columns: lane t of column j sums the terms 4b + t. Step b of a panel of four
+// columns holds terms 4b to 4b + 3 of each, as stored in four rows of B, and the factor of a row
+// of A is its terms 4b to 4b + 3 in each 128 bits.
+using Strip = Vec<float, 16>;
+
+Strip repeated(Float4 x) {
+  const Vec<float, 8> twice = join(x, x);
+  return join(twice, twice);
+}
+
+// The factors of the rows of A from a band's top row.
+struct Factors {
+  static constexpr int tileHeight = product::tileHeight;
+  Matrix a;
+  Index top;
+
+  template <int height>
+  auto tile(Index i, Index k) const {
+    const auto rows = arrayOf<height>([&](int r) { return a.at(top + i + r, 4 * k); });
+    return [=](Index step, int r) { return repeated(load<Float4>(rows[r] + 4 * step)); };
+  }
+};
+
 void product(int m, Matrix a, Transposed b, int l, int n, auto finish) {
-  inStrips(
-      l, n,
-      [=](Index i, Index height, Index j, Index width, float* strip) {
-        for (Index top = 0; top < height; top += 4) {
-          for (Index left = 0; left < width; left += 4) {
-            dotTile<Floats::lanes / 4>(m / 4, a, i + top, b.stored, j + left,
-                                       strip + top * stripWidth + left);
-          }
-        }
-      },
-      finish);
+  product::inParts(l / 4 * 4, n / 4, 1, [&](Index top, Index height, Index j, Index) {
+    const auto pack = [&](Strip* panel, Index k, Index steps) {
+      for (Index step = 0; step < steps; ++step) {
+        const Block columns = b.stored(j, k + step);
+        panel[step] = join(join(columns[0], columns[1]), join(columns[2], columns[3]));
+      }
+    };
+    const auto dots = [=](const Strip* sums) {
+      for (Index i = 0; i < height; i += 4) {
+        const auto row = [&](int r) {
+          return rowSums(
+              [&](int c) { return load<Float4>(product::lanesOf(sums[i + r]) + 4 * c); });
+        };
+        finish(arrayOf<4>(row), (top + i) / 4, j);
+      }
+    };
+    product::multiplyPart<Strip>(height, m / 4, Factors{a, top}, pack, dots);
+  });
 }
 
 // The product of two transposes is the transpose of the product in the other order.

@@ -1,24 +1,13 @@
-// A matrix times a matrix. Each lane holds one element of the result, and takes its terms in order.
-//
-// A panel of Q, sixteen columns wide, is copied to the stack, which settles its transposition and
-// its ragged edge. Tiles of a few rows of sums then run down the panel in registers, with the
-// factors of P broadcast one by one. Between one panel and the one below it the sums wait on the
-// stack, since C must keep its old values until they are complete.
-//
-// The stages are not inlined into each other, where they would compete for registers.
-#include <algorithm>
-
+// A matrix times a matrix, with the factors of P broadcast one by one.
 #include "linalg/blas/kernels.h"
+#include "linalg/product.h"
 
 namespace qqmath::QQ_TIER {
 namespace {
 
-constexpr Index panelWidth = 16, panelDepth = 48, bandHeight = 48;
-// Six rows of sums take twelve registers. SSE has no broadcast from memory and overwrites an
-// operand of each product, so there two rows of four registers do better.
-constexpr int tileHeight = tier == Tier::baseline ? 2 : 6;
+using namespace product;
 
-float* lanesOf(Vector auto& strip) { return reinterpret_cast<float*>(&strip); }
+constexpr Index panelWidth = 16;
 
 // A matrix as the product reads or writes it. One of its steps is 1.
 template <class T>
@@ -70,45 +59,20 @@ template <class Strip>
   }
 }
 
-// The sums of a tile of rows, in registers down the whole panel.
-template <int height, class Strip>
-void accumulateTile(Strip* sums, bool afresh, const Operand& p, const Strip* panel, Index depth) {
-  auto tile = arrayOf<height>([&](int r) { return afresh ? Strip(emptySum) : sums[r]; });
-#pragma GCC unroll 2
-  for (Index k = 0; k < depth; ++k) {
-    const Strip terms = panel[k];
-#pragma GCC unroll 8
-    for (int r = 0; r < height; ++r) tile[r] = tile[r] + p(r, k) * terms;
-  }
-  for (int r = 0; r < height; ++r) sums[r] = tile[r];
-}
+// One float of a row of P at a time.
+struct Factors {
+  static constexpr int tileHeight = product::tileHeight;
+  Operand p;
 
-// Adds P * panel to the sums, or starts them afresh with it.
-template <class Strip>
-[[gnu::noinline]] QQ_FLATTEN void accumulate(Strip* sums, bool afresh, const Operand& p,
-                                             Index height, const Strip* panel, Index depth) {
-  Index i = 0;
-  for (; i + tileHeight <= height; i += tileHeight)
-    accumulateTile<tileHeight>(sums + i, afresh, p.from(i, 0), panel, depth);
-  [&]<int... h>(std::integer_sequence<int, h...>) {
-    ((height - i == h + 1 ? accumulateTile<h + 1>(sums + i, afresh, p.from(i, 0), panel, depth)
-                          : void()),
-     ...);
+  template <int height>
+  auto tile(Index i, Index k) const {
+    return [p = p.from(i, k)](Index step, int r) { return p(r, step); };
   }
-  (std::make_integer_sequence<int, tileHeight - 1>());
-}
+};
 
-// A part of the product that is at most a band high and a strip wide.
+// Hands the sums of a part on to C.
 template <class Strip>
-[[gnu::noinline]] QQ_FLATTEN void multiplyPart(Index height, Index width, Index depth,
-                                               const Operand& p, const Operand& q, Matrix<float> c,
-                                               Scaling scaling) {
-  Strip panel[panelDepth], sums[bandHeight];
-  for (Index k = 0; k < depth; k += panelDepth) {
-    const Index terms = std::min(panelDepth, depth - k);
-    pack(panel, q.from(k, 0), terms, width);
-    accumulate(sums, k == 0, p.from(0, k), height, panel, terms);
-  }
+void storeSums(const Strip* sums, Index height, Index width, Matrix<float> c, Scaling scaling) {
   Index i = 0;
   if (c.across != 1) {
     // C goes down its columns, so blocks of four are turned first to reach it a row at a time.
@@ -124,6 +88,18 @@ template <class Strip>
   for (; i < height; ++i) scaling.apply(width, lanesOf(sums[i]), {&c(i, 0), c.across});
 }
 
+// A part of the product that is at most a band high and a strip wide.
+template <class Strip>
+void multiplyPart(Index height, Index width, Index depth, const Operand& p, const Operand& q,
+                  Matrix<float> c, Scaling scaling) {
+  const auto packRows = [&](Strip* panel, Index k, Index steps) {
+    pack(panel, q.from(k, 0), steps, width);
+  };
+  product::multiplyPart<Strip>(height, depth, Factors{p}, packRows, [=](const Strip* sums) {
+    storeSums(sums, height, width, c, scaling);
+  });
+}
+
 // The narrowest strip that covers the width.
 template <int lanes = panelWidth>
 auto multiplyPartFor(Index width) {
@@ -135,14 +111,10 @@ auto multiplyPartFor(Index width) {
 
 void multiply(Index rows, Index columns, Index depth, const Operand& p, const Operand& q,
               Matrix<float> c, Scaling scaling) {
-  for (Index top = 0; top < rows; top += bandHeight) {
-    const Index height = std::min(bandHeight, rows - top);
-    for (Index left = 0; left < columns; left += panelWidth) {
-      const Index width = std::min(panelWidth, columns - left);
-      multiplyPartFor(width)(height, width, depth, p.from(top, 0), q.from(0, left),
-                             c.from(top, left), scaling);
-    }
-  }
+  inParts(rows, columns, panelWidth, [&](Index top, Index height, Index left, Index width) {
+    multiplyPartFor(width)(height, width, depth, p.from(top, 0), q.from(0, left), c.from(top, left),
+                           scaling);
+  });
 }
 
 }  // namespace

@@ -275,6 +275,17 @@ TEST(Linalg, MatrixTimesMatrixAcrossBandsAndStrips) {
   }
 }
 
+// Shapes that end a band of 48 rows, or a panel of 48 steps of four terms, at each place.
+TEST(Linalg, MatrixTimesMatrixAcrossPanels) {
+  Random random;
+  for (const auto& [formA, formB] : forms) {
+    for (const auto& [l, m, n] :
+         {std::tuple(50, 192, 6), {48, 196, 10}, {100, 188, 200}, {44, 388, 8}}) {
+      expectProducts(l, m, n, formA, formB, random);
+    }
+  }
+}
+
 TEST(Linalg, AZeroBetaIsStillMultiplied) {
   const qFloat a[4] = {};
   qFloat y = {inf}, c[4] = {{nan}};

@@ -1,0 +1,90 @@
+// A matrix times a matrix, a band of rows by a panel of columns at a time. Each lane of a strip of
+// sums takes its terms in order.
+//
+// A panel of the right operand, one strip wide and a few steps deep, is copied to the stack, which
+// settles its transposition and its ragged edge. Tiles of a few rows of sums then run down the
+// panel in registers, each row multiplying a row of the panel by its factor: one float of the left
+// operand broadcast, or a pattern of them. Between one panel and the one below it the sums wait on
+// the stack, since the output must keep its old values until they are complete.
+//
+// The stages are not inlined into each other, where they would compete for registers.
+#pragma once
+
+#include <algorithm>
+#include <utility>
+
+#include "linalg/block.h"
+
+namespace qqmath::QQ_TIER::product {
+
+constexpr Index panelDepth = 48, bandHeight = 48;
+
+// Six rows of sums of two registers take twelve. SSE has no broadcast from memory and overwrites
+// an operand of each product, so there two rows of four registers do better.
+constexpr int tileHeight = tier == Tier::baseline ? 2 : 6;
+
+// The sums of a tile of rows, in registers down the whole panel. factor(step, r) is that of row r
+// of the tile, which is loaded only as it is needed, to leave the registers to the sums.
+template <int height, class Strip>
+void accumulateTile(Strip* sums, bool afresh, auto factor, const Strip* panel, Index depth) {
+  auto tile = arrayOf<height>([&](int r) { return afresh ? Strip(emptySum) : sums[r]; });
+#pragma GCC unroll 2
+  for (Index k = 0; k < depth; ++k) {
+    const Strip terms = panel[k];
+#pragma GCC unroll 8
+    for (int r = 0; r < height; ++r) tile[r] = tile[r] + factor(k, r) * terms;
+  }
+  for (int r = 0; r < height; ++r) sums[r] = tile[r];
+}
+
+// Adds the factors of the band from step k times the panel to the sums, or starts them afresh.
+// left.tile<h>(i, k) gives the factors of rows i to i + h - 1 from step k, and Left::tileHeight
+// says how many rows a tile has at most.
+template <class Strip, class Left>
+[[gnu::noinline]] QQ_FLATTEN void accumulate(Strip* sums, bool afresh, const Left& left, Index k,
+                                             Index height, const Strip* panel, Index depth) {
+  constexpr int most = Left::tileHeight;
+  Index i = 0;
+  for (; i + most <= height; i += most)
+    accumulateTile<most>(sums + i, afresh, left.template tile<most>(i, k), panel, depth);
+  [&]<int... h>(std::integer_sequence<int, h...>) {
+    ((height - i == h + 1
+          ? accumulateTile<h + 1>(sums + i, afresh, left.template tile<h + 1>(i, k), panel, depth)
+          : void()),
+     ...);
+  }
+  (std::make_integer_sequence<int, most - 1>());
+}
+
+// A band of the product and a strip of its columns: pack(panel, k, count) copies steps k to
+// k + count - 1 of the right operand to the panel, and finish(sums) hands the sums on. With no
+// steps at all, every sum is empty.
+template <class Strip>
+[[gnu::noinline]] QQ_FLATTEN void multiplyPart(Index height, Index depth, const auto& left,
+                                               auto pack, auto finish) {
+  Strip panel[panelDepth], sums[bandHeight];
+  Index k = 0;
+  do {
+    const Index steps = std::min(panelDepth, depth - k);
+    pack(panel, k, steps);
+    accumulate(sums, k == 0, left, k, height, panel, steps);
+    k += panelDepth;
+  } while (k < depth);
+  finish(sums);
+}
+
+// Calls part(top, height, left, width) for each band of rows and strip of columns.
+void inParts(Index rows, Index columns, Index stripWidth, auto part) {
+  for (Index top = 0; top < rows; top += bandHeight) {
+    const Index height = std::min(bandHeight, rows - top);
+    for (Index left = 0; left < columns; left += stripWidth)
+      part(top, height, left, std::min(stripWidth, columns - left));
+  }
+}
+
+inline float* lanesOf(Vector auto& strip) { return reinterpret_cast<float*>(&strip); }
+inline const float* lanesOf(const Vector auto& strip) {
+  return reinterpret_cast<const float*>(&strip);
+}
+
+}  // namespace qqmath::QQ_TIER::product
