@@ -48,7 +48,13 @@ class OneLimbDivisor {
 
   // Divides rest * B + next, for rest < d. Returns the digit, and leaves the remainder in `rest`.
   Limb divide(Limb& rest, Limb next) const {
-    const DoubleLimb estimate = fullProduct(rest, reciprocal) + DoubleLimb{rest + 1, next};
+    // rest * reciprocal + {rest + 1, next}, added in place: through operator+, the low limb of the
+    // product went through the stack, on the path from one digit to the next.
+    DoubleLimb estimate = fullProduct(rest, reciprocal);
+    asm("add %[next], %[low]\n\tadc %[above], %[high]"
+        : [low] "+&r"(estimate.low), [high] "+&r"(estimate.high)
+        : [next] "r"(next), [above] "r"(rest + 1)
+        : "cc");
     rest = next - estimate.high * d;
     Limb digit = estimate.high - (estimate.low < rest);
     rest = selectIfBelow(estimate.low, rest, rest + d, rest);
