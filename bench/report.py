@@ -87,12 +87,13 @@ def print_sleef_variants(run):
     ) + ".")
 
 
-def print_other_services(run):
+def print_other_services(tier, run):
     def ratios(row):
         return ", ".join(f"{row[key]:.2f} ({key[3:]})" for key in row if key.startswith("vs_"))
 
     for service in sorted({name.split("/")[0] for name in run} - {"array"}):
-        print_table(service.replace("_", "-").capitalize(), ["Benchmark", "ns", "Against its peer"],
+        title = f"{service.replace('_', '-').capitalize()}, {TIERS[tier]}"
+        print_table(title, ["Benchmark", "ns", "Against its peer"],
                     [[f"`{name.split('/', 1)[1]}`", f"{row['ns_qqmath']:.3g}", ratios(row)]
                      for name, row in run.items() if name.startswith(service + "/")])
 
@@ -156,7 +157,7 @@ def main(chart, *paths):
     print_sleef_variants(runs[widest])
     print_array_functions(runs, TYPICAL_COUNT)
     print_array_functions(runs, COUNTS[0])
-    print_other_services(runs[widest])
+    print_other_services(widest, runs[widest])
     draw_chart(chart, widest, runs[widest])
 
 
