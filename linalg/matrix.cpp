@@ -71,7 +71,9 @@ void elementwise(int h, int w, const qFloat* a, int formA, const qFloat* b, int 
 
 // A product is formed a band of rows by up to a strip of columns at a time, and handed on in
 // blocks. Every element has four partial sums, of the terms 4b + t for t = 0 to 3, so that the sums
-// of a tile advance in many independent chains.
+// of a tile advance in many independent chains. Where B is read as stored, each tile runs its whole
+// depth in registers: the panels of the general product (product.h) would have to turn every block
+// of B, and measured slower. A times a transposed B takes those panels.
 constexpr Index bandHeight = 12, stripWidth = 48;
 
 // Where the terms 4b + t of row i of op(P) begin, and the distance from one b to the next.
@@ -142,7 +144,7 @@ void inTiles(Index width, auto tile, Index start = 0) {
 
 // Runs tiles(i, height, j, width, strip) over every band and strip of a product, and hands on its
 // blocks.
-void inStrips(int rows, int columns, auto tiles, auto finish) {
+void inBandsAndStrips(int rows, int columns, auto tiles, auto finish) {
   alignas(32) float strip[bandHeight * stripWidth];
   const Index bottom = rows / 4 * 4, right = columns / 4 * 4;
   for (Index i = 0; i < bottom; i += bandHeight) {
@@ -168,7 +170,7 @@ void product(int m, auto a, Matrix b, int l, int n, auto finish) {
       outerTile<rows, V, widest>(m / 4, a, i, b, j + start, strip + start);
     });
   };
-  inStrips(
+  inBandsAndStrips(
       l, n,
       [=](Index i, Index height, Index j, Index width, float* strip) {
         if (height == bandHeight) {
