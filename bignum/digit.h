@@ -42,9 +42,16 @@ inline Limb tyrU64_reciprocal(Limb d) {
   return (DoubleLimb{v3 - d, ~d} - fullProduct(v3, d)).high;
 }
 
+// Adds 1 to the limbs from x up.
+inline void carryUp(StoredLimb* x) {
+  while (++*x == 0) ++x;
+}
+
 class OneLimbDivisor {
  public:
-  explicit OneLimbDivisor(Limb value) : d(value), reciprocal(tyrU64_reciprocal(value)) {}
+  // foldFactor, B^2 - (B + reciprocal) d, is B^2 mod d for any d but a power of two.
+  explicit OneLimbDivisor(Limb value)
+      : d(value), reciprocal(tyrU64_reciprocal(value)), foldFactor(-(reciprocal * value)) {}
 
   // Divides rest * B + next, for rest < d. Returns the digit, and leaves the remainder in `rest`.
   Limb divide(Limb& rest, Limb next) const {
@@ -65,8 +72,73 @@ class OneLimbDivisor {
     return digit;
   }
 
+  // Folds x[count - 1] down to x[0] into rest, for count > 0, rest.high < d and a d that is no
+  // power of two, and leaves rest.high below d. At each step the top limb t of rest stands for
+  // t (B + reciprocal) d, which goes to the quotient, and t * foldFactor, which stays: one product
+  // on the way from one rest to the next, where a digit has two. Where the sum carries, its B^2
+  // becomes B (B - d). Writes limbs 2 to count of the quotient and returns limbs 1 and 0, which
+  // are still open. A carry out of them is rare, as the quotient of what has been read bounds
+  // them, and goes on up through the written limbs.
+  DoubleLimb fold(DoubleLimb& rest, const Limb* x, long count, StoredLimb* quotient) const {
+    Limb upper = 0, lower = 0, scratch, newHigh, newLow, spare, newest, productHigh;
+    StoredLimb* store = &scratch;  // for the first step's upper limb, limb count + 1, always zero
+    long i = count - 1;
+    asm("1:\n\t"
+        "mov %[foldFactor], %%rax\n\t"
+        "mul %[high]\n\t"
+        "mov %%rax, %[newLow]\n\t"
+        "mov %%rdx, %[newHigh]\n\t"
+        "mov %[reciprocal], %%rax\n\t"
+        "mul %[high]\n\t"
+        // The new rest, t * foldFactor + {rest.low, x[i]}, less d B where it carries.
+        "add (%[x],%[i],8), %[newLow]\n\t"
+        "adc %[low], %[newHigh]\n\t"
+        "lea (%[newHigh],%[minusD]), %[spare]\n\t"
+        "cmovc %[spare], %[newHigh]\n\t"
+        "mov $0, %k[spare]\n\t"
+        // t + the high limb of t * reciprocal + the carry is limb i + 1 of the multiple, and its
+        // carry is limb i + 2.
+        "adc %%rdx, %[high]\n\t"
+        "setc %b[spare]\n\t"
+        "add %[high], %[lower]\n\t"
+        "adc %[spare], %[upper]\n\t"
+        "jc 3f\n"
+        // Limb i + 2 is done; the low limb of t * reciprocal opens limb i.
+        "2:\n\t"
+        "mov %[newHigh], %[high]\n\t"
+        "mov %[newLow], %[low]\n\t"
+        "mov %[upper], (%[store])\n\t"
+        "mov %[lower], %[upper]\n\t"
+        "mov %%rax, %[lower]\n\t"
+        "lea 8(%[quotient],%[i],8), %[store]\n\t"
+        "sub $1, %[i]\n\t"
+        "jns 1b\n\t"
+        "jmp 5f\n"
+        // The carry out of limb i + 2 goes on up the written limbs.
+        "3:\n\t"
+        "lea 24(%[quotient],%[i],8), %[spare]\n"
+        "4:\n\t"
+        "addq $1, (%[spare])\n\t"
+        "lea 8(%[spare]), %[spare]\n\t"
+        "jc 4b\n\t"
+        "jmp 2b\n"
+        "5:"
+        : [high] "+&r"(rest.high), [low] "+&r"(rest.low), [upper] "+&r"(upper),
+          [lower] "+&r"(lower), [i] "+&r"(i), [store] "+&r"(store), [newHigh] "=&r"(newHigh),
+          [newLow] "=&r"(newLow), [spare] "=&r"(spare), "=&a"(newest), "=&d"(productHigh)
+        : [x] "r"(x), [quotient] "r"(quotient), [minusD] "r"(-d), [foldFactor] "m"(foldFactor),
+          [reciprocal] "m"(reciprocal)
+        : "cc", "memory");
+    if (rest.high >= d) {
+      rest.high -= d;
+      if (++upper == 0) [[unlikely]]
+        carryUp(quotient + 2);
+    }
+    return {upper, lower};
+  }
+
  private:
-  Limb d, reciprocal;
+  Limb d, reciprocal, foldFactor;
 };
 
 class TwoLimbDivisor {

@@ -91,6 +91,10 @@ inline Limb addBack(Limb* x, const Limb* y, int n) {
   return carry;
 }
 
+// From this many limbs on, a division by one limb folds what is left rather than dividing it: each
+// step is shorter, but the start and the end take longer.
+constexpr int foldsFrom = 10;
+
 // Divides the m limbs of a by one limb, and returns the remainder.
 template <int N>
 Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
@@ -100,11 +104,24 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   }
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
-  Limb rest = shiftedLimb(a, m, shift);
+  if (N < foldsFrom || m < foldsFrom) {
+    Limb rest = shiftedLimb(a, m, shift);
 #pragma GCC unroll 16
-  for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
-  quotient[0] = divisor.divide(rest, a[0] << shift);
-  return rest >> shift;
+    for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+    quotient[0] = divisor.divide(rest, a[0] << shift);
+    return rest >> shift;
+  }
+  Limb dividend[N + 1];
+#pragma GCC unroll 17
+  for (int i = 0; i <= N; ++i) dividend[i] = shiftedLimb(a, i, shift);
+  DoubleLimb rest = {dividend[m], dividend[m - 1]};
+  const DoubleLimb open = divisor.fold(rest, dividend, m - 1, quotient.limb);
+  const DoubleLimb low = open + divisor.divide(rest.high, rest.low);
+  if (low < open) [[unlikely]]
+    carryUp(quotient.limb + 2);
+  quotient[1] = low.high;
+  quotient[0] = low.low;
+  return rest.high >> shift;
 }
 
 // Divides the m limbs of a by the two limbs of b, for 2 <= m, and returns the remainder. What is

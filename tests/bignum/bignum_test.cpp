@@ -139,6 +139,23 @@ std::vector<std::pair<Integer, Integer>> rareDivisions(Format format) {
   };
   std::mt19937_64 random;
   std::vector<std::pair<Integer, Integer>> pairs;
+  // Long dividends over one limb whose quotients have limbs of zero below others: a division that
+  // keeps the lowest quotient limbs open carries out of them into limbs already written.
+  const std::pair<Integer, Integer> carryingOut[] = {
+      {fromLimbs({"06d2185caeb3c7bf", "4e17f5daecb1d360", "b23fca3aa22af3e9", "3047d94c7ad9b669",
+                  "13305da09dcfd0c0", "b8eb2474d7ccc581", "e071072b81baedd8", "5a1e2ee9f376cc31",
+                  "7e3050a65d53ce63", "3047d94c7ad9b669", "0000000000000000", "3047d94c7ad9b669",
+                  "3047d94c7ad9b669", "43d2ef17f240dc78"}),
+       fromLimbs({"3047d94c7ad9b669"})},
+      {fromLimbs({"f1df1b0821d418eb", "2b0d9252b3ded456", "41f0c95b43551792", "f1df1b0821d418ea",
+                  "0000000000000001", "2918efac4ac4a32c", "ac5e2a6e6f8b6e8e", "284b3bb60a65bd68",
+                  "f1df1b0821d418eb", "4c98b7f2af7633ff", "09c5770b9a7b1278", "0000000000000000",
+                  "0000000000000000", "f86dc6bb5cff4a19"}),
+       fromLimbs({"f1df1b0821d418ea"})},
+  };
+  for (const auto& pair : carryingOut) {
+    if (pair.first < format.highest()) pairs.push_back(pair);
+  }
   const Format below = {format.bits - 256, false};  // keeps a positive dividend positive
   for (const auto& [a, b] : rare) {
     pairs.push_back({a, b});
