@@ -24,11 +24,13 @@ struct alignas(64) Call {
   uint32_t amount;
 };
 
-// Races over random operands that fit the first-level cache. Only the low limbs of b are filled.
+// Races over a batch of random operands: by default one that fits the first-level cache. Only the
+// low limbs of b are filled.
 template <class T>
-void addRace(const std::string& name, auto ours, auto gmp, int limbsOfB = limbs<T>) {
+void addRace(const std::string& name, auto ours, auto gmp, int limbsOfB = limbs<T>,
+             int batch = 48) {
   add("bignum/" + name, [=](benchmark::State& state) {
-    std::vector<Call<T>> calls(48);
+    std::vector<Call<T>> calls(batch);
     std::mt19937_64 random;
     for (Call<T>& call : calls) {
       std::generate_n(call.a.limb, limbs<T>, std::ref(random));
@@ -56,23 +58,25 @@ void shiftLeftWithGmp(Call<T>& call) {
 }
 
 // Divisors of one limb, of two, of half the width and of one limb short of it, against GMP's
-// unsigned division of the same limbs. The signed rows pay for the signs, and GMP does not.
+// unsigned division of the same limbs. The signed rows pay for the signs, and GMP does not. The
+// batches are of 256, since over 48 a branch predictor learns each operand's way through them.
 template <class T, auto divide, auto mod, class Signed, auto divideSigned>
 void addDivisions() {
-  constexpr int n = limbs<T>;
+  constexpr int n = limbs<T>, batch = 256;
   for (const int size : std::set{1, 2, n / 2, n - 1}) {
     const std::string shape = "/" + std::to_string(64 * n) + "/by_" + std::to_string(size);
     const auto gmp = [size](auto& c) {
       mpn_tdiv_qr(c.result[0].limb, c.result[1].limb, 0, c.a.limb, n, c.b.limb, size);
     };
     addRace<T>(
-        "divide" + shape, [](Call<T>& c) { divide(&c.a, &c.b, c.result, c.result + 1); }, gmp,
-        size);
+        "divide" + shape, [](Call<T>& c) { divide(&c.a, &c.b, c.result, c.result + 1); }, gmp, size,
+        batch);
     addRace<T>(
-        "mod" + shape, [](Call<T>& c) { mod(&c.a, &c.b, c.result); }, gmp, size);
+        "mod" + shape, [](Call<T>& c) { mod(&c.a, &c.b, c.result); }, gmp, size, batch);
     addRace<Signed>(
         "signed_divide" + shape,
-        [](Call<Signed>& c) { divideSigned(&c.a, &c.b, c.result, c.result + 1); }, gmp, size);
+        [](Call<Signed>& c) { divideSigned(&c.a, &c.b, c.result, c.result + 1); }, gmp, size,
+        batch);
   }
 }
 
