@@ -55,16 +55,25 @@ class OneLimbDivisor {
 
   // Divides rest * B + next, for rest < d. Returns the digit, and leaves the remainder in `rest`.
   Limb divide(Limb& rest, Limb next) const {
-    // rest * reciprocal + {rest + 1, next}, added in place: through operator+, the low limb of the
-    // product went through the stack, on the path from one digit to the next.
-    DoubleLimb estimate = fullProduct(rest, reciprocal);
-    asm("add %[next], %[low]\n\tadc %[above], %[high]"
-        : [low] "+&r"(estimate.low), [high] "+&r"(estimate.high)
-        : [next] "r"(next), [above] "r"(rest + 1)
+    // The high limb of rest * reciprocal + {rest + 1, next} is the digit, one more, or rarely one
+    // less. Modulo B, next less that many d is above the low limb only where it is one more, and d
+    // brings it back. Written out, the step has no register copies and compares once.
+    Limb low = reciprocal, digit, remainder = next, scratch;
+    asm("mul %[rest]\n\t"
+        "lea 1(%[rest]), %[scratch]\n\t"
+        "add %[next], %%rax\n\t"
+        "adc %[scratch], %%rdx\n\t"
+        "mov %%rdx, %[scratch]\n\t"
+        "imul %[d], %[scratch]\n\t"
+        "sub %[scratch], %[remainder]\n\t"
+        "cmp %[remainder], %%rax\n\t"
+        "lea (%[remainder],%[d]), %[scratch]\n\t"
+        "cmovb %[scratch], %[remainder]\n\t"
+        "sbb $0, %%rdx"
+        : "+a"(low), "=&d"(digit), [remainder] "+&r"(remainder), [scratch] "=&r"(scratch)
+        : [rest] "r"(rest), [next] "r"(next), [d] "r"(d)
         : "cc");
-    rest = next - estimate.high * d;
-    Limb digit = estimate.high - (estimate.low < rest);
-    rest = selectIfBelow(estimate.low, rest, rest + d, rest);
+    rest = remainder;
     if (rest >= d) [[unlikely]] {
       ++digit;
       rest -= d;
