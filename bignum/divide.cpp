@@ -9,19 +9,23 @@ namespace {
 
 // -x. Unless the lowest limb is zero, that is the negation of the lowest limb and the complement of
 // the others, and no limb waits for a borrow from the one below. Two limbs at a time, in vector
-// registers.
+// registers. The lowest two are read singly: a division has just stored them so, and one load of
+// both would wait until the stores had reached the cache.
 template <int N>
 void negateLimbwise(const Number<N>& x, Number<N>& result) {
   if (x[0] == 0) [[unlikely]] {
     negate(x, result);
     return;
   }
+  const auto put = [&result](int i, Words pair) {
+    std::memcpy(result.limb + i, &pair, sizeof pair);
+  };
+  put(0, ~Words{x[0], x[1]} + Words{1, 0});
 #pragma GCC unroll 8
-  for (int i = 0; i < N; i += 2) {
+  for (int i = 2; i < N; i += 2) {
     Words pair;
     std::memcpy(&pair, x.limb + i, sizeof pair);
-    pair = i == 0 ? ~pair + Words{1, 0} : ~pair;
-    std::memcpy(result.limb + i, &pair, sizeof pair);
+    put(i, ~pair);
   }
 }
 
