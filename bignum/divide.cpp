@@ -1,21 +1,32 @@
 // Quotients and remainders. The signed forms divide magnitudes; that of the most negative value is
 // its own bits, read as unsigned. A result that is not wanted goes to a scratch number.
+#include <cstring>
+
 #include "bignum/tyrU64_divMxN.h"
 
 namespace qqmath::QQ_TIER {
 namespace {
 
 // -x. Unless the lowest limb is zero, that is the negation of the lowest limb and the complement of
-// the others, and no limb waits for a borrow from the one below.
+// the others, and no limb waits for a borrow from the one below. Two limbs at a time, in vector
+// registers. The lowest two are read singly: a division has just stored them so, and one load of
+// both would wait until the stores had reached the cache.
 template <int N>
 void negateLimbwise(const Number<N>& x, Number<N>& result) {
   if (x[0] == 0) [[unlikely]] {
     negate(x, result);
     return;
   }
-  result[0] = -x[0];
-#pragma GCC unroll 16
-  for (int i = 1; i < N; ++i) result[i] = ~x[i];
+  const auto put = [&result](int i, Words pair) {
+    std::memcpy(result.limb + i, &pair, sizeof pair);
+  };
+  put(0, ~Words{x[0], x[1]} + Words{1, 0});
+#pragma GCC unroll 8
+  for (int i = 2; i < N; i += 2) {
+    Words pair;
+    std::memcpy(&pair, x.limb + i, sizeof pair);
+    put(i, ~pair);
+  }
 }
 
 // |x|: x itself where it is not negative and no result overwrites it, so that the division does not

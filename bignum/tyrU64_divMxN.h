@@ -131,8 +131,17 @@ DoubleLimb divideByTwoLimbs(const Number<N>& a, int m, const Number<N>& b, Numbe
   const int shift = std::countl_zero(b[1]);
   const TwoLimbDivisor divisor({shiftedLimb(b, 1, shift), shiftedLimb(b, 0, shift)});
   DoubleLimb rest = {shiftedLimb(a, m, shift), shiftedLimb(a, m - 1, shift)};
-  for (int i = m - 2; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
-  quotient[0] = divisor.divide(rest, a[0] << shift);
+  int i = m - 2;
+  if (shift == 0) {
+    // A divisor that needs no shift makes the first digit 0 or 1, which does not wait for the
+    // reciprocal.
+    const DoubleLimb top = {a[m - 1], a[m - 2]}, d = {b[1], b[0]};
+    const bool isOne = top >= d;
+    quotient[i--] = isOne;
+    rest = isOne ? top - d : top;
+  }
+  for (; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+  if (i == 0) quotient[0] = divisor.divide(rest, a[0] << shift);
   return {rest.high >> shift, lowAfterRightShift(rest, shift)};
 }
 
