@@ -104,24 +104,34 @@ Limb divideByLimb(const Number<N>& a, int m, Limb b, Number<N>& quotient) {
   }
   const int shift = std::countl_zero(b);
   const OneLimbDivisor divisor(b << shift);
+  // What the limbs above limb i leave.
+  int i = m - 1;
+  Limb rest = shiftedLimb(a, m, shift);
+  if (shift == 0) {
+    // A divisor that needs no shift makes the first digit 0 or 1, which does not wait for the
+    // reciprocal.
+    const bool isOne = a[i] >= b;
+    quotient[i] = isOne;
+    rest = isOne ? a[i] - b : a[i];
+    --i;
+  }
   if (N < foldsFrom || m < foldsFrom) {
-    Limb rest = shiftedLimb(a, m, shift);
 #pragma GCC unroll 16
-    for (int i = m - 1; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
-    quotient[0] = divisor.divide(rest, a[0] << shift);
+    for (; i > 0; --i) quotient[i] = divisor.divide(rest, shiftedLimb(a, i, shift));
+    if (i == 0) quotient[0] = divisor.divide(rest, a[0] << shift);
     return rest >> shift;
   }
-  Limb dividend[N + 1];
-#pragma GCC unroll 17
-  for (int i = 0; i <= N; ++i) dividend[i] = shiftedLimb(a, i, shift);
-  DoubleLimb rest = {dividend[m], dividend[m - 1]};
-  const DoubleLimb open = divisor.fold(rest, dividend, m - 1, quotient.limb);
-  const DoubleLimb low = open + divisor.divide(rest.high, rest.low);
+  Limb dividend[N];
+#pragma GCC unroll 16
+  for (int j = 0; j < N; ++j) dividend[j] = shiftedLimb(a, j, shift);
+  DoubleLimb folded = {rest, dividend[i]};
+  const DoubleLimb open = divisor.fold(folded, dividend, i, quotient.limb);
+  const DoubleLimb low = open + divisor.divide(folded.high, folded.low);
   if (low < open) [[unlikely]]
     carryUp(quotient.limb + 2);
   quotient[1] = low.high;
   quotient[0] = low.low;
-  return rest.high >> shift;
+  return folded.high >> shift;
 }
 
 // Divides the m limbs of a by the two limbs of b, for 2 <= m, and returns the remainder. What is
