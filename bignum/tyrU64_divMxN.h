@@ -63,10 +63,13 @@ void shiftRight(const StoredLimb* x, int shift, Number<N>& result) {
   }
 }
 
-// x -= digit * y over n limbs. Returns what is still to be taken from the limb above.
-inline Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
+// x -= digit * y over n limbs, for n <= N. Returns what is still to be taken from the limb above.
+// The loop is unrolled, with an exit after each limb.
+template <int N>
+Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
   Limb carry = 0;
-  for (int i = 0; i < n; ++i) {
+#pragma GCC unroll 16
+  for (int i = 0; i < N && i < n; ++i) {
     DoubleLimb product = fullProduct(y[i], digit);
     Limb limb = x[i];
     // Each borrow goes to the next carry, and only the second subtraction waits for the carry.
@@ -176,12 +179,12 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
       // The estimate would be B. The digit is then the largest there is, exactly.
       quotient[k] = UINT64_MAX;
       window[n - 1] = top.low;
-      subtractMultiple(window, divisor, n, UINT64_MAX);
+      subtractMultiple<N>(window, divisor, n, UINT64_MAX);
       top = {window[n - 1], window[n - 2]};
       continue;
     }
     Limb digit = leading.divide(top, window[n - 2]);
-    const Limb borrow = subtractMultiple(window, divisor, n - 2, digit);
+    const Limb borrow = subtractMultiple<N>(window, divisor, n - 2, digit);
     const bool isTooLarge = top.high == 0 && top.low < borrow;
     top = top - DoubleLimb{0, borrow};
     if (isTooLarge) [[unlikely]] {
@@ -193,6 +196,40 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   rest[n - 1] = top.high;
   rest[n - 2] = top.low;
   shiftRight<N>(rest, shift, remainder);
+}
+
+// Divides the m limbs of a by the n limbs of b, for 3 <= n and m <= n + 1, where the quotient has
+// two digits at most, without shifting whole numbers. Both come from the top four limbs of a and
+// the top two of b, shifted, and are never too small; a - q b is then formed unshifted, the high
+// digit's part while the low digit is still being found. Should q be one or two too large, the
+// difference is below zero, and b is added back.
+template <int N>
+void divideIntoTwoDigits(const Number<N>& a, const Number<N>& b, int n, Number<N>& quotient,
+                         Number<N>& remainder) {
+  const int shift = std::countl_zero(b[n - 1]);
+  const TwoLimbDivisor leading({shiftedLimb(b, n - 1, shift), shiftedLimb(b, n - 2, shift)});
+  Limb rest[N + 2], divisor[N];
+  std::memcpy(rest, a.limb, sizeof a);
+  rest[N] = rest[N + 1] = 0;
+  std::memcpy(divisor, b.limb, sizeof b);
+  const auto shifted = [&](int i) { return highAfterLeftShift({rest[i], rest[i - 1]}, shift); };
+  DoubleLimb top = {shifted(n + 1), shifted(n)};
+  const Limb third = shifted(n - 1), fourth = shifted(n - 2);
+  DoubleLimb digits;
+  digits.high = leading.divide(top, third);
+  const Limb highBorrow = subtractMultiple<N>(rest + 1, divisor, n, digits.high);
+  digits.low = leading.divide(top, fourth);
+  const Limb lowBorrow = subtractMultiple<N>(rest, divisor, n, digits.low);
+  // Limbs n + 1 and n of a - q b: zero, or else all ones and a little below.
+  DoubleLimb excess = DoubleLimb{rest[n + 1] - highBorrow, rest[n]} - DoubleLimb{0, lowBorrow};
+  while (excess.high != 0) {
+    digits = digits - DoubleLimb{0, 1};
+    excess = excess + addBack(rest, divisor, n);
+  }
+  quotient[1] = digits.high;
+  quotient[0] = digits.low;
+  rest[n] = rest[n + 1] = 0;  // what is left is below b
+  std::memcpy(remainder.limb, rest, sizeof remainder);
 }
 
 // The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
@@ -213,6 +250,9 @@ template <int N>
     const DoubleLimb rest = divideByTwoLimbs(a, m, b, quotient);
     remainder[0] = rest.low;
     remainder[1] = rest.high;
+  } else if (N >= 16 && m <= n + 1) {
+    // Narrower, the shifts of whole numbers cost less than the two digits' longer passes.
+    divideIntoTwoDigits(a, b, n, quotient, remainder);
   } else {
     divideByLimbs(a, m, b, n, quotient, remainder);
   }

@@ -162,6 +162,12 @@ std::vector<std::pair<Integer, Integer>> rareDivisions(Format format) {
     if (below.bits > 0 && a < format.highest())
       pairs.push_back({a << below.bits | below.wrap(format.draw(random)), b});
   }
+  // Two digits estimated at once, two too large: b is added back twice. The dividend has five
+  // limbs.
+  if (format.bits >= 512) {
+    pairs.push_back({fromLimbs({"ffffffffffffffff", "ffffffffffffffff", "0", "0", "0"}),
+                     fromLimbs({"1", "0", "1", "ffffffffffffffff"})});
+  }
   // Top divisor limbs at both ends of each run that shares its top nine bits, where the first
   // estimate of a reciprocal is furthest off: alone, and above a limb of ones.
   for (int top = 256; top < 512; ++top) {
