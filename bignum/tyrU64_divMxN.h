@@ -198,11 +198,11 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
   shiftRight<N>(rest, shift, remainder);
 }
 
-// Divides the m limbs of a by the n limbs of b, for 3 <= n and m <= n + 1, where the quotient has
-// two digits at most, without shifting whole numbers. Both come from the top four limbs of a and
-// the top two of b, shifted, and are never too small; a - q b is then formed unshifted, the high
-// digit's part while the low digit is still being found. Should q be one or two too large, the
-// difference is below zero, and b is added back.
+// Divides a by the n limbs of b, for N - 1 <= n, where the quotient has two digits at most, without
+// shifting whole numbers. Both come from the top four limbs of a and the top two of b, shifted, and
+// are never too small; a - q b is then formed unshifted over the whole width, the high digit's part
+// while the low digit is still being found. Should q be one or two too large, the difference is
+// below zero, and b is added back.
 template <int N>
 void divideIntoTwoDigits(const Number<N>& a, const Number<N>& b, int n, Number<N>& quotient,
                          Number<N>& remainder) {
@@ -217,18 +217,17 @@ void divideIntoTwoDigits(const Number<N>& a, const Number<N>& b, int n, Number<N
   const Limb third = shifted(n - 1), fourth = shifted(n - 2);
   DoubleLimb digits;
   digits.high = leading.divide(top, third);
-  const Limb highBorrow = subtractMultiple<N>(rest + 1, divisor, n, digits.high);
+  const Limb highBorrow = subtractMultiple<N>(rest + 1, divisor, N, digits.high);
   digits.low = leading.divide(top, fourth);
-  const Limb lowBorrow = subtractMultiple<N>(rest, divisor, n, digits.low);
-  // Limbs n + 1 and n of a - q b: zero, or else all ones and a little below.
-  DoubleLimb excess = DoubleLimb{rest[n + 1] - highBorrow, rest[n]} - DoubleLimb{0, lowBorrow};
+  const Limb lowBorrow = subtractMultiple<N>(rest, divisor, N, digits.low);
+  // Limbs N + 1 and N of a - q b: zero, or else all ones and a little below.
+  DoubleLimb excess = DoubleLimb{rest[N + 1] - highBorrow, rest[N]} - DoubleLimb{0, lowBorrow};
   while (excess.high != 0) {
     digits = digits - DoubleLimb{0, 1};
-    excess = excess + addBack(rest, divisor, n);
+    excess = excess + addBack(rest, divisor, N);
   }
   quotient[1] = digits.high;
   quotient[0] = digits.low;
-  rest[n] = rest[n + 1] = 0;  // what is left is below b
   std::memcpy(remainder.limb, rest, sizeof remainder);
 }
 
@@ -250,8 +249,8 @@ template <int N>
     const DoubleLimb rest = divideByTwoLimbs(a, m, b, quotient);
     remainder[0] = rest.low;
     remainder[1] = rest.high;
-  } else if (N >= 16 && m <= n + 1) {
-    // Narrower, the shifts of whole numbers cost less than the two digits' longer passes.
+  } else if (N >= 16 && n >= N - 1) {
+    // Narrower, the shifts of whole numbers cost less than the longer passes without them.
     divideIntoTwoDigits(a, b, n, quotient, remainder);
   } else {
     divideByLimbs(a, m, b, n, quotient, remainder);

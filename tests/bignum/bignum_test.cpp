@@ -162,11 +162,12 @@ std::vector<std::pair<Integer, Integer>> rareDivisions(Format format) {
     if (below.bits > 0 && a < format.highest())
       pairs.push_back({a << below.bits | below.wrap(format.draw(random)), b});
   }
-  // Two digits estimated at once, two too large: b is added back twice. The dividend has five
-  // limbs.
-  if (format.bits >= 512) {
-    pairs.push_back({fromLimbs({"ffffffffffffffff", "ffffffffffffffff", "0", "0", "0"}),
-                     fromLimbs({"1", "0", "1", "ffffffffffffffff"})});
+  // A divisor one limb short, for which both digits are estimated two too large, so that b is
+  // added back twice. The dividend is too large for a signed number.
+  if (!format.isSigned) {
+    const int below = format.bits - 4 * 64;
+    pairs.push_back({fromLimbs({"ffffffffffffffff", "ffffffffffffffff"}) << (format.bits - 128),
+                     fromLimbs({"1", "0", "1"}) << below | ((1_mpz << below) - 1)});
   }
   // Top divisor limbs at both ends of each run that shares its top nine bits, where the first
   // estimate of a reciprocal is furthest off: alone, and above a limb of ones.
