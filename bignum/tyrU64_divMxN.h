@@ -228,7 +228,10 @@ void divideIntoTwoDigits(const Number<N>& a, const Number<N>& b, int n, Number<N
   }
   quotient[1] = digits.high;
   quotient[0] = digits.low;
-  std::memcpy(remainder.limb, rest, sizeof remainder);
+  // A limb at a time, as the limbs were stored: a wider load would wait for them to reach the
+  // cache.
+#pragma GCC unroll 16
+  for (int i = 0; i < N; ++i) remainder[i] = rest[i];
 }
 
 // The results may not overlap the operands. A zero divisor gives all ones and the remainder a.
