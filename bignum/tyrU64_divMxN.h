@@ -63,13 +63,10 @@ void shiftRight(const StoredLimb* x, int shift, Number<N>& result) {
   }
 }
 
-// x -= digit * y over n limbs, for n <= N. Returns what is still to be taken from the limb above.
-// The loop is unrolled, with an exit after each limb.
-template <int N>
-Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
+// x -= digit * y over n limbs. Returns what is still to be taken from the limb above.
+inline Limb subtractMultiple(Limb* x, const Limb* y, int n, Limb digit) {
   Limb carry = 0;
-#pragma GCC unroll 16
-  for (int i = 0; i < N && i < n; ++i) {
+  for (int i = 0; i < n; ++i) {
     DoubleLimb product = fullProduct(y[i], digit);
     Limb limb = x[i];
     // Each borrow goes to the next carry, and only the second subtraction waits for the carry.
@@ -179,12 +176,12 @@ void divideByLimbs(const Number<N>& a, int m, const Number<N>& b, int n, Number<
       // The estimate would be B. The digit is then the largest there is, exactly.
       quotient[k] = UINT64_MAX;
       window[n - 1] = top.low;
-      subtractMultiple<N>(window, divisor, n, UINT64_MAX);
+      subtractMultiple(window, divisor, n, UINT64_MAX);
       top = {window[n - 1], window[n - 2]};
       continue;
     }
     Limb digit = leading.divide(top, window[n - 2]);
-    const Limb borrow = subtractMultiple<N>(window, divisor, n - 2, digit);
+    const Limb borrow = subtractMultiple(window, divisor, n - 2, digit);
     const bool isTooLarge = top.high == 0 && top.low < borrow;
     top = top - DoubleLimb{0, borrow};
     if (isTooLarge) [[unlikely]] {
@@ -217,9 +214,9 @@ void divideIntoTwoDigits(const Number<N>& a, const Number<N>& b, int n, Number<N
   const Limb third = shifted(n - 1), fourth = shifted(n - 2);
   DoubleLimb digits;
   digits.high = leading.divide(top, third);
-  const Limb highBorrow = subtractMultiple<N>(rest + 1, divisor, N, digits.high);
+  const Limb highBorrow = subtractMultiple(rest + 1, divisor, N, digits.high);
   digits.low = leading.divide(top, fourth);
-  const Limb lowBorrow = subtractMultiple<N>(rest, divisor, N, digits.low);
+  const Limb lowBorrow = subtractMultiple(rest, divisor, N, digits.low);
   // Limbs N + 1 and N of a - q b: zero, or else all ones and a little below.
   DoubleLimb excess = DoubleLimb{rest[N + 1] - highBorrow, rest[N]} - DoubleLimb{0, lowBorrow};
   while (excess.high != 0) {
