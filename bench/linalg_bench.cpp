@@ -29,18 +29,24 @@ struct Operands {
   }
 };
 
-// All are called with the three arrays: the library, the loop, and OpenBLAS where it has a peer.
-template <class T = float>
-void addRace(const std::string& name, size_t size, double units, auto library, auto loop,
-             auto... openblas) {
+// The library against its peers, each named, all called with the three arrays.
+template <class T = float, class... Peers>
+void addRaceOf(const std::string& name, size_t size, double units, auto library,
+               std::pair<const char*, Peers>... peers) {
   add("linalg/" + name, [=](benchmark::State& state) {
     const Operands<T> operands(size);
     T *const a = operands.a, *const b = operands.b, *const c = operands.c;
     race(state, units,
-         {{"qqmath", [=] { library(a, b, c); }},
-          {"loop", [=] { loop(a, b, c); }},
-          {"openblas", [=] { openblas(a, b, c); }}...});
+         {{"qqmath", [=] { library(a, b, c); }}, {peers.first, [=] { peers.second(a, b, c); }}...});
   });
+}
+
+// Against the loop, and OpenBLAS where it has a peer.
+template <class T = float>
+void addRace(const std::string& name, size_t size, double units, auto library, auto loop,
+             auto... openblas) {
+  addRaceOf<T>(name, size, units, library, std::pair{"loop", loop},
+               std::pair{"openblas", openblas}...);
 }
 
 const LinalgLoops& loops() {
@@ -126,6 +132,20 @@ void addMatrixMatrix(int n, bool alsoQSgemul) {
   }
 }
 
+// Rows that lie further apart than their length. The loop knows no leading dimension, so only
+// OpenBLAS races.
+template <bool ta, bool tb>
+void addLeadingDimension(int n, int ld) {
+  const std::string shape =
+      std::string{'/', form(ta), form(tb), '/'} + std::to_string(n) + "/ld" + std::to_string(ld);
+  addRaceOf("sgemm" + shape, n * ld, double{1} * n * n * n,
+            QQ_CALL(__cblas_sgemm(qBlasRowMajor, transposition(ta), transposition(tb), n, n, n, 1,
+                                  a, ld, b, ld, 0, c, ld)),
+            std::pair{"openblas", QQ_CALL(cblas_sgemm(CblasRowMajor, blasTransposition(ta),
+                                                      blasTransposition(tb), n, n, n, 1, a, ld, b,
+                                                      ld, 0, c, ld))});
+}
+
 // ---- Fixed sizes ----
 
 template <int rows, int n, int columns, class Stored>
@@ -158,12 +178,14 @@ bool addAll() {
 
   for (const int n : {16, 2048, 4096}) addVectors(n);
   for (const int n : {8, 200, 1024, 2000}) addMatrixVector<false>(n), addMatrixVector<true>(n);
-  // NN and TT at every size; NT, TN and qSgemul at two.
-  for (const int n : {8, 16, 64, 200, 512, 1024}) {
+  // NN and TT at every size; NT, TN and qSgemul at two. 1000, and a leading dimension of 1040, show
+  // what a power of two costs the large ones.
+  for (const int n : {8, 16, 64, 200, 512, 1000, 1024}) {
     const bool more = n == 8 || n == 200;
     addMatrixMatrix<false, false>(n, more), addMatrixMatrix<true, true>(n, more);
     if (more) addMatrixMatrix<false, true>(n, more), addMatrixMatrix<true, false>(n, more);
   }
+  addLeadingDimension<false, false>(1024, 1040), addLeadingDimension<true, true>(1024, 1040);
   QQ_FIXED_TYPE(s);
   QQ_FIXED_TYPE(d);
   QQ_FIXED_TYPE(q);

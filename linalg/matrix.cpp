@@ -217,6 +217,7 @@ void product(int m, Matrix a, Transposed b, int l, int n, auto finish) {
         const Block columns = b.stored(j, k + step);
         panel[step] = join(join(columns[0], columns[1]), join(columns[2], columns[3]));
       }
+      return product::Lines{product::lanesOf(panel[0]), Strip::lanes};
     };
     const auto dots = [=](const Strip* sums) {
       for (Index i = 0; i < height; i += 4) {

@@ -93,7 +93,9 @@ template <class Strip>
 void multiplyPart(Index height, Index width, Index depth, const Operand& p, const Operand& q,
                   Matrix<float> c, Scaling scaling) {
   const auto packRows = [&](Strip* panel, Index k, Index steps) {
+    if (q.across == 1 && width == Strip::lanes) return Lines{&q(k, 0), q.down};
     pack(panel, q.from(k, 0), steps, width);
+    return Lines{lanesOf(panel[0]), Strip::lanes};
   };
   product::multiplyPart<Strip>(height, depth, Factors{p}, packRows, [=](const Strip* sums) {
     storeSums(sums, height, width, c, scaling);

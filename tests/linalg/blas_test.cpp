@@ -176,7 +176,8 @@ void expectGemm(int order, int transA, int transB, int m, int n, int k, Random& 
 
 TEST(Blas, MatrixTimesMatrix) {
   constexpr std::array<int, 3> shapes[] = {{0, 3, 2},    {3, 0, 2},     {3, 5, 0},   {1, 1, 1},
-                                           {48, 16, 48}, {51, 22, 101}, {7, 107, 6}, {98, 9, 49}};
+                                           {48, 16, 48}, {51, 22, 101}, {7, 107, 6}, {98, 9, 49},
+                                           {13, 40, 50}, {9, 4, 50}};
   Random random;
   for (const int order : {byRows, byColumns}) {
     for (const int transA : {plain, turned}) {
