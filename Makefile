@@ -2,7 +2,8 @@
 
 BUILD_PACKAGES = g++ gfortran cmake ninja-build
 TEST_PACKAGES = $(BUILD_PACKAGES) pkg-config libgtest-dev libbenchmark-dev libgmp-dev libmpfr-dev \
-  libopenblas-dev libsleef-dev qemu-user clang clang-format clang-tidy python3
+  libopenblas-dev libsleef-dev qemu-user clang clang-format clang-tidy python3 \
+  bochs bochs-term busybox-static isolinux syslinux-common xorriso
 SOURCES = $(shell find . -path ./build -prune -o -name '*.[ch]' -print -o -name '*.cpp' -print)
 
 MAKEFLAGS += --no-print-directory

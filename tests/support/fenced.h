@@ -3,9 +3,11 @@
 
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cstddef>
-#include <new>
 #include <span>
+#include <string>
+#include <system_error>
 
 namespace qqmath::test {
 
@@ -15,9 +17,13 @@ class Fenced {
   explicit Fenced(size_t capacity) : bytes((capacity * sizeof(T) + page - 1) / page * page) {
     void* const mapping =
         mmap(nullptr, bytes + 2 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    if (mapping == MAP_FAILED) fail("mmap", errno);
     start = static_cast<char*>(mapping) + page;
-    mprotect(start, bytes, PROT_READ | PROT_WRITE);
+    if (mprotect(start, bytes, PROT_READ | PROT_WRITE) != 0) {
+      const int error = errno;
+      munmap(mapping, bytes + 2 * page);
+      fail("mprotect", error);
+    }
   }
   Fenced(const Fenced&) = delete;
   Fenced& operator=(const Fenced&) = delete;
@@ -27,6 +33,12 @@ class Fenced {
   std::span<T> all() const { return {reinterpret_cast<T*>(start), bytes / sizeof(T)}; }
 
  private:
+  // The test then fails, saying how much memory it wanted.
+  [[noreturn]] void fail(const char* call, int error) const {
+    throw std::system_error(error, std::generic_category(),
+                            std::string(call) + " of " + std::to_string(bytes) + " bytes");
+  }
+
   static constexpr size_t page = 4096;
   size_t bytes;
   char* start;
