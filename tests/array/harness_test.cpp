@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/array/call.h"
+#include "tests/support/emulator.h"
 #include "tests/support/fenced.h"
 
 namespace qqmath::test {
@@ -21,18 +22,37 @@ std::vector<T> awkwardValues() {
   return values;
 }
 
+// Whether a case meets a difference of an emulated processor, which then counts it.
+template <class T>
+bool isSetAside(const Row<T>& row, T a, T b) {
+  const std::optional<Difference> difference = differenceMet(row.exportName(), a, b);
+  if (difference) setAside(*difference, describeCall(row, a, b));
+  return difference.has_value();
+}
+
+template <class T>
+Batch<T> withoutSetAside(const Row<T>& row, const Batch<T>& batch) {
+  Batch<T> kept;
+  for (int i = 0; i < batch.size(); ++i) {
+    if (!isSetAside(row, batch.a[i], batch.b[i])) kept.add(batch.a[i], batch.b[i]);
+  }
+  return kept;
+}
+
 template <class T>
 void errorIsWithinLimit(const Row<T>& row) {
   constexpr int batches = 100, batchSize = 500;
   WorstError<T> worst;
   Random random;
   for (const Domain& domain : allDomains(row)) {
-    for (int i = 0; i < batches; ++i) worst.measure(row, draw(row, domain, random, batchSize));
+    for (int i = 0; i < batches; ++i) {
+      worst.measure(row, withoutSetAside(row, draw(row, domain, random, batchSize)));
+    }
   }
   for (const T a : awkwardValues<T>()) {
     Batch<T> batch;
     for (const T b : awkwardValues<T>()) batch.add(a, b);
-    worst.measure(row, batch);
+    worst.measure(row, withoutSetAside(row, batch));
   }
   EXPECT_LE(worst.ulp, row.limitIn(activeTier()))
       << describeCall(row, worst.a, worst.b) << " gives " << describe(worst.result);
@@ -54,8 +74,8 @@ void casesGiveTheirBits(const Row<T>& row) {
   const Export function(row);
   Random random;
   for (const Case<T>& known : row.cases) {
-    if (!(known.tiers & activeTier())) continue;
     const auto [a, b] = known.arguments;
+    if (!(known.tiers & activeTier()) || isSetAside(row, a, b)) continue;
     expectCase(row, known, evaluate(row, function, {{a}, {b}})[0]);
 
     Batch<T> everyday = draw(row, row.everyday, random, places);
