@@ -22,12 +22,9 @@ std::vector<T> awkwardValues() {
   return values;
 }
 
-// Whether a case meets a difference of an emulated processor, which then counts it.
 template <class T>
 bool isSetAside(const Row<T>& row, T a, T b) {
-  const std::optional<Difference> difference = differenceMet(row.exportName(), a, b);
-  if (difference) setAside(*difference, describeCall(row, a, b));
-  return difference.has_value();
+  return test::isSetAside(row.exportName(), a, b, [&] { return describeCall(row, a, b); });
 }
 
 template <class T>

@@ -5,30 +5,20 @@
 // says which difference, how many cases and one example.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string_view>
 
 #include "tests/support/integers.h"
 
 namespace qqmath::test {
 
-enum class Difference {
-  shortFusedProduct,    // a fused multiply-add loses what lies below 2^-62 of the product
-  subnormalMantissa,    // getmant of a subnormal double is twice its mantissa
-  rsqrtOfOddPower,      // the 14-bit estimate of 1 / sqrt(2^odd) is sqrt(2) too large
-  subnormalReciprocal,  // the 14-bit reciprocal estimate is wrong where it would be subnormal
-  shiftBy64,            // a 64-bit shift right by a count of 64 in a register does nothing
-};
+// Whether a call of an array function, by its export's name and its arguments in the order of its
+// input arrays, meets a difference of this processor. If so it is counted, and `call` describes it.
+bool isSetAside(std::string_view function, double a, double b,
+                const std::function<std::string()>& call);
 
-// The difference of this processor that a call of an array function meets, if any: by its
-// export's name and its arguments, in the order of its input arrays.
-std::optional<Difference> differenceMet(std::string_view function, double a, double b);
-
-// Counts a case that the running test sets aside, for its report.
-void setAside(Difference difference, const std::string& example);
-
-// The same for an operation on big integers or on one integer in a register, which it also counts.
-// The operand b of a shift is its amount.
+// The same for an operation on big integers or on one integer in a register. The operand b of a
+// shift is its amount.
 bool isSetAside(std::string_view operation, const Integer& a, const Integer& b);
 
 // Says which differences this processor shows, and at the end of each test what it set aside.
