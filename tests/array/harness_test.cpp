@@ -36,6 +36,19 @@ Batch<T> withoutSetAside(const Row<T>& row, const Batch<T>& batch) {
   return kept;
 }
 
+// Where the processor's own reference functions are off, the exact results come from MPFR.
+template <class T>
+void measure(WorstError<T>& worst, const Row<T>& row, const Batch<T>& batch) {
+  auto exact = exactResults(row, batch);
+  for (int i = 0; i < batch.size(); ++i) {
+    const T a = batch.a[i], b = batch.b[i];
+    const auto value =
+        exactReference(row.exportName(), a, b, [&] { return describeCall(row, a, b); });
+    if (value) exact[i][0] = static_cast<Wide<T>>(*value);
+  }
+  worst.measure(row, activeTier(), batch, evaluate(row, Export(row), batch), exact);
+}
+
 template <class T>
 void errorIsWithinLimit(const Row<T>& row) {
   constexpr int batches = 100, batchSize = 500;
@@ -43,13 +56,13 @@ void errorIsWithinLimit(const Row<T>& row) {
   Random random;
   for (const Domain& domain : allDomains(row)) {
     for (int i = 0; i < batches; ++i) {
-      worst.measure(row, withoutSetAside(row, draw(row, domain, random, batchSize)));
+      measure(worst, row, withoutSetAside(row, draw(row, domain, random, batchSize)));
     }
   }
   for (const T a : awkwardValues<T>()) {
     Batch<T> batch;
     for (const T b : awkwardValues<T>()) batch.add(a, b);
-    worst.measure(row, withoutSetAside(row, batch));
+    measure(worst, row, withoutSetAside(row, batch));
   }
   EXPECT_LE(worst.ulp, row.limitIn(activeTier()))
       << describeCall(row, worst.a, worst.b) << " gives " << describe(worst.result);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <immintrin.h>
+#include <mpfr.h>
 
 #include <array>
 #include <iostream>
 #include <optional>
 #include <vector>
 
+#include "array/pow/tables.h"
 #include "tests/support/floats.h"
 #include "tests/support/tiers.h"
 
@@ -74,18 +76,43 @@ bool shiftBy64IsWrong() {
   return _mm_cvtsi128_si64(_mm_srl_epi64(ones, count)) != 0;
 }
 
+// The x87 instructions of the C library's long double functions, which the tests take as exact.
+long double fpatan(long double y, long double x) {
+  long double angle;
+  asm("fpatan" : "=t"(angle) : "0"(opaque(x)), "u"(opaque(y)) : "st(1)");
+  return angle;
+}
+long double fyl2x(long double x) {
+  long double log2;
+  asm("fyl2x" : "=t"(log2) : "0"(opaque(x)), "u"(1.0L) : "st(1)");
+  return log2;
+}
+
+bool x87IsOff() {
+  return fpatan(1, -1) != 0x9.6cbe3f9990e91a8p-2L || fpatan(0.25, 1) != 0xf.adbafc96406eb15p-6L ||
+         fyl2x(1.4140625) != 0xf.febccd41ffcd5cep-5L;
+}
+
 // Those of the AVX-512 tier run only in it: in the others the library does not use them.
 bool inAvx512(bool probe()) { return activeTier() == avx512 && probe(); }
 
-enum class Difference { fusedSum, subnormalMantissa, rsqrtOfOddPower, hugeReciprocal, shiftBy64 };
+enum class Difference {
+  fusedSum,
+  subnormalMantissa,
+  rsqrtOfOddPower,
+  hugeReciprocal,
+  shiftBy64,
+  x87,
+};
 
 struct Known {
   const char* description;
   bool shown;
+  const char* handling = "sets aside";
 };
 
 // In the order of the enumeration.
-const std::array<Known, 5> differences = {{
+const std::array<Known, 6> differences = {{
     {"a fused multiply-add whose exact result lies 63 binades below the larger of the product "
      "and the addend, which gives 0",
      fusedSumIsLost()},
@@ -97,6 +124,11 @@ const std::array<Known, 5> differences = {{
      inAvx512(subnormalReciprocalIsWrong)},
     {"psrlq by a count of 64 in a register, which leaves its operand as it was",
      shiftBy64IsWrong()},
+    {"the x87 unit's fyl2x and fyl2xp1, which are off by up to 2^-49 of the result where the "
+     "mantissa of what they take the logarithm of nears the root of two, and its fpatan, off by up "
+     "to 2^-46 where the ratio of the smaller to the larger operand nears 2 - sqrt(3), and giving "
+     "pi/4 for 3 pi/4 where they have the same size and x is negative",
+     x87IsOff(), "checks against MPFR"},
 }};
 
 const Known& known(Difference difference) { return differences[static_cast<int>(difference)]; }
@@ -153,10 +185,45 @@ bool takesOddPowerRoot(double x) {
   return std::fabs(x) > 0.625 && isOddPowerOfTwo((1 - std::fabs(x)) / 2);
 }
 
+// The powers keep the rounding error of the base's mantissa, scaled to [256, 512), times the
+// reciprocal of its nearest node. The AVX2 tier serves only positive normal bases, and rounds a tie
+// up.
+bool losesMantissaError(double x) {
+  const bool avx512Tier = activeTier() == avx512;
+  if (!std::isfinite(x) || (avx512Tier ? x == 0 : x < smallestNormal<double>)) return false;
+  int exponent;
+  const double m = 512 * std::fabs(std::frexp(x, &exponent));
+  const double node = avx512Tier ? std::nearbyint(m) : std::floor(m + 0.5);
+  const double reciprocal = powLog2Table257[static_cast<int>(node) - 256][0];
+  return isLostSum(m, reciprocal, -(m * reciprocal));
+}
+
+// The long double logarithms, whatever form they take it in, take that of w as fyl2x does, and the
+// arc tangents that of y / x as fpatan does.
+bool logNearsRootTwo(long double w) {
+  int exponent;
+  const long double mantissa = 2 * std::frexp(w, &exponent);
+  return 1.22 <= mantissa && mantissa <= 1.62;
+}
+bool atanNearsTwelfthOfPi(long double y, long double x) {
+  const long double ratio =
+      std::min(std::fabs(y), std::fabs(x)) / std::max(std::fabs(y), std::fabs(x));
+  return (0.15 <= ratio && ratio <= 0.38) || (std::fabs(y) == std::fabs(x) && std::signbit(x));
+}
+
+// What MPFR gives for a function, to the precision of a long double.
+using Exact = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+template <int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)>
+int ofOne(mpfr_ptr result, mpfr_srcptr x, mpfr_srcptr, mpfr_rnd_t rounding) {
+  return function(result, x, rounding);
+}
+
+// The cases that meet a difference are set aside, or where `exact` is given, checked against it.
 struct Meeting {
   Difference difference;
   std::vector<std::string_view> functions;
   bool (*meets)(double a, double b);
+  Exact exact = nullptr;
 };
 
 const std::vector<Meeting> meetings = {
@@ -212,16 +279,65 @@ const std::vector<Meeting> meetings = {
     {Difference::hugeReciprocal,
      {"qqpowf", "qqpowsf"},
      [](double, double base) { return std::fabs(base) > 0x1p126; }},
+    {Difference::fusedSum,
+     {"qqpow", "qqpows"},
+     [](double, double base) { return losesMantissaError(base); }},
+    {Difference::x87,
+     {"qqlog"},
+     [](double x, double) { return logNearsRootTwo(x); },
+     ofOne<mpfr_log>},
+    {Difference::x87,
+     {"qqlog2"},
+     [](double x, double) { return logNearsRootTwo(x); },
+     ofOne<mpfr_log2>},
+    {Difference::x87,
+     {"qqlog10"},
+     [](double x, double) { return logNearsRootTwo(x); },
+     ofOne<mpfr_log10>},
+    {Difference::x87,
+     {"qqlog1p"},
+     [](double x, double) { return logNearsRootTwo(1.0L + x); },
+     ofOne<mpfr_log1p>},
+    {Difference::x87,
+     {"qqasinh"},
+     [](double x, double) { return logNearsRootTwo(std::fabs(x) + std::sqrt(1.0L * x * x + 1)); },
+     ofOne<mpfr_asinh>},
+    {Difference::x87,
+     {"qqacosh"},
+     [](double x, double) { return logNearsRootTwo(x + std::sqrt(1.0L * x * x - 1)); },
+     ofOne<mpfr_acosh>},
+    {Difference::x87,
+     {"qqatanh"},
+     [](double x, double) {
+       const long double size = std::fabs(x);
+       return logNearsRootTwo((1 + size) / (1 - size));
+     },
+     ofOne<mpfr_atanh>},
+    {Difference::x87,
+     {"qqatan"},
+     [](double x, double) { return atanNearsTwelfthOfPi(x, 1); },
+     ofOne<mpfr_atan>},
+    {Difference::x87,
+     {"qqatan2"},
+     [](double y, double x) { return atanNearsTwelfthOfPi(y, x); },
+     mpfr_atan2},
+    // The arc cosine is that of the root of (1 - x)(1 + x) over x.
+    {Difference::x87,
+     {"qqacos"},
+     [](double x, double) { return atanNearsTwelfthOfPi(std::sqrt((1.0L - x) * (1.0L + x)), x); },
+     ofOne<mpfr_acos>},
 };
 
-std::optional<Difference> differenceMet(std::string_view function, double a, double b) {
+// The first meeting of a difference that this processor shows, among those set aside or among those
+// checked against another reference.
+const Meeting* meetingOf(std::string_view function, double a, double b, bool checked) {
   for (const Meeting& meeting : meetings) {
-    if (known(meeting.difference).shown && std::ranges::count(meeting.functions, function) > 0 &&
-        meeting.meets(a, b)) {
-      return meeting.difference;
+    if ((meeting.exact != nullptr) == checked && known(meeting.difference).shown &&
+        std::ranges::count(meeting.functions, function) > 0 && meeting.meets(a, b)) {
+      return &meeting;
     }
   }
-  return {};
+  return nullptr;
 }
 
 // The width of a big or register integer, from its operation's name: qU512Divide, qLR128Shift.
@@ -282,8 +398,8 @@ class Report : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo& test) override {
     for (size_t i = 0; i < differences.size(); ++i) {
       if (tallies[i].cases == 0) continue;
-      std::cout << test.test_suite_name() << '.' << test.name() << " sets aside "
-                << tallies[i].cases << " cases that meet " << differences[i].description
+      std::cout << test.test_suite_name() << '.' << test.name() << ' ' << differences[i].handling
+                << ' ' << tallies[i].cases << " cases that meet " << differences[i].description
                 << ", such as " << tallies[i].example << ".\n";
     }
     tallies = {};
@@ -295,9 +411,25 @@ class Report : public testing::EmptyTestEventListener {
 bool isSetAside(std::string_view function, double a, double b,
                 const std::function<std::string()>& call) {
   if (!showsAny()) return false;
-  const std::optional<Difference> difference = differenceMet(function, a, b);
-  if (difference) setAside(*difference, call());
-  return difference.has_value();
+  const Meeting* meeting = meetingOf(function, a, b, false);
+  if (meeting != nullptr) setAside(meeting->difference, call());
+  return meeting != nullptr;
+}
+
+std::optional<long double> exactReference(std::string_view function, double a, double b,
+                                          const std::function<std::string()>& call) {
+  if (!showsAny()) return {};
+  const Meeting* meeting = meetingOf(function, a, b, true);
+  if (meeting == nullptr) return {};
+  setAside(meeting->difference, call());
+  mpfr_t result, first, second;
+  mpfr_inits2(std::numeric_limits<long double>::digits, result, first, second, nullptr);
+  mpfr_set_d(first, a, MPFR_RNDN);
+  mpfr_set_d(second, b, MPFR_RNDN);
+  meeting->exact(result, first, second, MPFR_RNDN);
+  const long double exact = mpfr_get_ld(result, MPFR_RNDN);
+  mpfr_clears(result, first, second, nullptr);
+  return exact;
 }
 
 bool isSetAside(std::string_view operation, const Integer& a, const Integer& b) {

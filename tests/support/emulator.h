@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "tests/support/integers.h"
@@ -17,8 +18,13 @@ namespace qqmath::test {
 bool isSetAside(std::string_view function, double a, double b,
                 const std::function<std::string()>& call);
 
-// The same for an operation on big integers or on one integer in a register. The operand b of a
-// shift is its amount.
+// Where such a call's reference, a long double function of the C library, meets a difference of
+// this processor, its value from MPFR instead. It is counted too.
+std::optional<long double> exactReference(std::string_view function, double a, double b,
+                                          const std::function<std::string()>& call);
+
+// Whether an operation on big integers or on one integer in a register meets one, as above. The
+// operand b of a shift is its amount.
 bool isSetAside(std::string_view operation, const Integer& a, const Integer& b);
 
 // Says which differences this processor shows, and at the end of each test what it set aside.
