@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/array/call.h"
+#include "tests/support/emulator.h"
 #include "tests/support/fenced.h"
 
 namespace qqmath::test {
@@ -22,17 +23,46 @@ std::vector<T> awkwardValues() {
 }
 
 template <class T>
+bool isSetAside(const Row<T>& row, T a, T b) {
+  return test::isSetAside(row.exportName(), a, b, [&] { return describeCall(row, a, b); });
+}
+
+template <class T>
+Batch<T> withoutSetAside(const Row<T>& row, const Batch<T>& batch) {
+  Batch<T> kept;
+  for (int i = 0; i < batch.size(); ++i) {
+    if (!isSetAside(row, batch.a[i], batch.b[i])) kept.add(batch.a[i], batch.b[i]);
+  }
+  return kept;
+}
+
+// Where the processor's own reference functions are off, the exact results come from MPFR.
+template <class T>
+void measure(WorstError<T>& worst, const Row<T>& row, const Batch<T>& batch) {
+  auto exact = exactResults(row, batch);
+  for (int i = 0; i < batch.size(); ++i) {
+    const T a = batch.a[i], b = batch.b[i];
+    const auto value =
+        exactReference(row.exportName(), a, b, [&] { return describeCall(row, a, b); });
+    if (value) exact[i][0] = static_cast<Wide<T>>(*value);
+  }
+  worst.measure(row, activeTier(), batch, evaluate(row, Export(row), batch), exact);
+}
+
+template <class T>
 void errorIsWithinLimit(const Row<T>& row) {
   constexpr int batches = 100, batchSize = 500;
   WorstError<T> worst;
   Random random;
   for (const Domain& domain : allDomains(row)) {
-    for (int i = 0; i < batches; ++i) worst.measure(row, draw(row, domain, random, batchSize));
+    for (int i = 0; i < batches; ++i) {
+      measure(worst, row, withoutSetAside(row, draw(row, domain, random, batchSize)));
+    }
   }
   for (const T a : awkwardValues<T>()) {
     Batch<T> batch;
     for (const T b : awkwardValues<T>()) batch.add(a, b);
-    worst.measure(row, batch);
+    measure(worst, row, withoutSetAside(row, batch));
   }
   EXPECT_LE(worst.ulp, row.limitIn(activeTier()))
       << describeCall(row, worst.a, worst.b) << " gives " << describe(worst.result);
@@ -54,8 +84,8 @@ void casesGiveTheirBits(const Row<T>& row) {
   const Export function(row);
   Random random;
   for (const Case<T>& known : row.cases) {
-    if (!(known.tiers & activeTier())) continue;
     const auto [a, b] = known.arguments;
+    if (!(known.tiers & activeTier()) || isSetAside(row, a, b)) continue;
     expectCase(row, known, evaluate(row, function, {{a}, {b}})[0]);
 
     Batch<T> everyday = draw(row, row.everyday, random, places);

@@ -1,5 +1,6 @@
 // Every big-integer operation against GMP, with its objects apart and in each allowed overlap.
 #include "qqmath.h"
+#include "tests/support/emulator.h"
 #include "tests/support/fenced.h"
 #include "tests/support/integers.h"
 
@@ -62,22 +63,23 @@ void check(const char* name, void operation(const T*, const T*, Result*), Model 
   Object<Result> result;
   forOperands<T>(name, [&](const Integer& a, const Integer& b) {
     const Integer exact = model(a, b, formatOf<T>), exactOfTwins = model(a, a, formatOf<T>);
+    const bool checksPair = !isSetAside(name, a, b), checksTwins = !isSetAside(name, a, a);
     const T *const x = first.set(a), *const y = second.set(b);
     operation(x, y, result.spoil());
-    ASSERT_TRUE(result.holds(exact, a, b));
+    ASSERT_TRUE(!checksPair || result.holds(exact, a, b));
     operation(x, x, result.spoil());
-    ASSERT_TRUE(result.holds(exactOfTwins, a, a));
+    ASSERT_TRUE(!checksTwins || result.holds(exactOfTwins, a, a));
     if constexpr (std::is_same_v<T, Result>) {
       if (inPlace == InPlace::no) return;
       T* shared = result.set(a);
       operation(shared, y, shared);
-      ASSERT_TRUE(result.holds(exact, a, b));
+      ASSERT_TRUE(!checksPair || result.holds(exact, a, b));
       shared = result.set(b);
       operation(x, shared, shared);
-      ASSERT_TRUE(result.holds(exact, a, b));
+      ASSERT_TRUE(!checksPair || result.holds(exact, a, b));
       shared = result.set(a);
       operation(shared, shared, shared);
-      ASSERT_TRUE(result.holds(exactOfTwins, a, a));
+      ASSERT_TRUE(!checksTwins || result.holds(exactOfTwins, a, a));
     }
   });
 }
@@ -101,6 +103,7 @@ void checkShift(const char* name, void shift(const T*, uint32_t, T*), Model mode
   uint32_t count = 0;
   forOperands<T>(name, [&](const Integer& a, const Integer&) {
     for (const uint32_t amount : {count, ~count}) {
+      if (isSetAside(name, a, amount)) continue;
       const Integer exact = model(a, amount, formatOf<T>);
       T* const x = operand.set(a);
       shift(x, amount, result.spoil());
@@ -186,6 +189,7 @@ void checkDivision(const char* name, void divide(const T*, const T*, T*, T*)) {
   constexpr Format format = formatOf<T>;
   Object<T> first, second, quotient, remainder;
   const auto checkPair = [&](const Integer& a, const Integer& b) {
+    if (isSetAside(name, a, b)) return;
     const Integer q = model::quotient(a, b, format), r = model::remainder(a, b, format);
     T *const x = first.set(a), *const y = second.set(b);
     divide(x, y, quotient.spoil(), remainder.spoil());

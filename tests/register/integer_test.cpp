@@ -2,6 +2,7 @@
 #include <cfenv>
 
 #include "qqmath.h"
+#include "tests/support/emulator.h"
 #include "tests/support/fenced.h"
 #include "tests/support/integers.h"
 #include "tests/support/tiers.h"
@@ -46,7 +47,11 @@ void checkLanes(V result, Model model, Format format, V a, V b) {
 
 template <class V>
 void check(const char* name, V operation(V, V), Model model) {
-  forOperands<V>(name, [&](V a, V b) { checkLanes(operation(a, b), model, formatOf(name), a, b); });
+  const Format format = formatOf(name);
+  forOperands<V>(name, [&](V a, V b) {
+    if (!isSetAside(name, format.read(&a), format.read(&b)))
+      checkLanes(operation(a, b), model, format, a, b);
+  });
 }
 
 template <class V>

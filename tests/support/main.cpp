@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "tests/support/emulator.h"
 #include "tests/support/tiers.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     std::cout << "This processor lacks the " << argv[1] << " tier.\n";
     return skipped;
   }
+  qqmath::test::reportSetAsideCases();
   return RUN_ALL_TESTS();
 }
