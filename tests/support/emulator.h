@@ -1,8 +1,9 @@
 // Where an emulated processor, in which the tests may run, differs from real ones. Each difference
 // is found at start by what one instruction gives for a known operand, and only in a tier that
 // uses it. Natively, and in an emulator that has been put right, none is found and nothing here has
-// any effect. Where one is found, the cases that meet it are set aside, and at its end each test
-// says which difference, how many cases and one example.
+// any effect. Where one is found, the cases that meet it are set aside, or measured against MPFR
+// where only the reference is wrong, and at its end each test says which difference, how many
+// cases and one example.
 #pragma once
 
 #include <functional>
