@@ -174,6 +174,11 @@ bool isNearMultipleOfHalfPi(double x) {
   return std::fabs(x) < 0x1p23 && isLostSum(-std::nearbyint(x / halfPi), halfPi, x);
 }
 
+// Beyond the limit, up to the largest finite number, the reciprocal is subnormal.
+bool hasSubnormalReciprocal(double x, double limit) {
+  return std::isfinite(x) && std::fabs(x) > limit;
+}
+
 // x^2 - 1, rounded once.
 double squareLessOne(double x) {
   const auto [square, error] = exactProduct(x, x);
@@ -272,13 +277,13 @@ const std::vector<Meeting> meetings = {
      [](double x, double) { return isOddPowerOfTwo(squareLessOne(x)); }},
     {Difference::hugeReciprocal,
      {"qqrec"},
-     [](double x, double) { return std::fabs(x) > 0x1p1022; }},
+     [](double x, double) { return hasSubnormalReciprocal(x, 0x1p1022); }},
     {Difference::hugeReciprocal,
      {"qqrecf"},
-     [](double x, double) { return std::fabs(x) > 0x1p126; }},
+     [](double x, double) { return hasSubnormalReciprocal(x, 0x1p126); }},
     {Difference::hugeReciprocal,
      {"qqpowf", "qqpowsf"},
-     [](double, double base) { return std::fabs(base) > 0x1p126; }},
+     [](double, double base) { return hasSubnormalReciprocal(base, 0x1p126); }},
     {Difference::fusedSum,
      {"qqpow", "qqpows"},
      [](double, double base) { return losesMantissaError(base); }},
