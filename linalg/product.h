@@ -80,10 +80,9 @@ template <class Strip, class Left>
     (std::make_integer_sequence<int, most - 1>());
     return height;
   };
+  const bool packed = lines.start == lanesOf(panel[0]);
   Index i = 0;
-  if (lines.start != lanesOf(panel[0])) {
-    i = tileFrom(0, [=](Index step) { return panel[step] = lines.row<Strip>(step); });
-  }
+  if (!packed) i = tileFrom(0, [=](Index step) { return panel[step] = lines.row<Strip>(step); });
   while (i < height) i = tileFrom(i, [panel](Index step) { return panel[step]; });
 }
 

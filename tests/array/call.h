@@ -112,10 +112,6 @@ struct WorstError {
   double ulp = 0;
   T a = 0, b = 0, result = 0;
 
-  void measure(const Row<T>& row, const Batch<T>& batch) {
-    measure(row, activeTier(), batch, evaluate(row, Export(row), batch), exactResults(row, batch));
-  }
-
   void measure(const Row<T>& row, Tiers tier, const Batch<T>& batch, const auto& results,
                const auto& exact) {
     const bool flushes = row.subnormalsAsZero & tier, keepsNegatives = row.onlyIfPositive & tier;
